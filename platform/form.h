@@ -1,0 +1,154 @@
+// Forms: windows whose drawing area is a surface that code draws on at any moment, with a Paint
+// handler, a background, controls, menus, modal show and dialogs laid out in twips.
+#pragma once
+
+#include "menu.h"
+#include "surface.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QMainWindow>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace plat {
+
+constexpr int TwipsPerPixel = 15;
+constexpr int twips(int t) { return t / TwipsPerPixel; }
+
+// Image control: shows a picture, sized to it.
+class ImageBox : public QLabel {
+    Q_OBJECT
+public:
+    explicit ImageBox(QWidget* parent);
+    void setPicture(const Surface& picture);
+    void refresh();  // puts the picture on the screen now
+    const QImage& picture() const { return picture_; }
+    std::function<void()> onClick;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    QImage picture_;
+};
+
+// A transparent area that reports clicks (a label with no caption and no background).
+class ClickArea : public QWidget {
+    Q_OBJECT
+public:
+    explicit ClickArea(QWidget* parent);
+    std::function<void()> onClick;
+    void click() { if (onClick) onClick(); }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override;
+};
+
+// A label that reports clicks.
+class ClickLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit ClickLabel(QWidget* parent);
+    std::function<void()> onClick;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override;
+};
+
+// Key codes of the forms runtime for the keys the programs use.
+namespace key {
+constexpr int Return = 13;
+constexpr int F1 = 112;
+constexpr int RightWindows = 92;
+constexpr int LeftWindows = 91;
+}  // namespace key
+int keyCodeOf(int qtKey);
+
+class Canvas;
+
+// A main window with a menu bar and a fixed drawing area. What code draws on surface() shows at
+// once. refresh(), the first show, and the restore from minimised clear the surface to the
+// background (colour and picture) and run onPaint.
+class Form : public QMainWindow {
+    Q_OBJECT
+public:
+    Form(int clientWidth, int clientHeight);
+    ~Form() override;
+
+    Surface& surface() { return surface_; }
+    QWidget* drawingArea() const;
+
+    void setBackColor(Color c);
+    void setBackgroundPicture(const Surface& picture);
+    void refresh();
+    void setCaption(const std::string& caption);
+    std::string caption() const;
+    void setIcon(const Surface& icon);
+    bool minimised() const;
+    void centreOnScreen();
+    // Shows the window and returns when it is hidden or closed.
+    void showModal();
+
+    Menu* addMenu(const std::string& caption);
+    ImageBox* addImage(int x, int y);
+    ClickArea* addClickArea(int x, int y, int w, int h);
+    QLabel* addLabel(int x, int y, int w, int h);
+
+    std::function<void()> onPaint;
+    std::function<void()> onUnload;
+    std::function<void(int& keyCode, int shift)> onKeyDown;
+
+    // Runs several drawing calls and puts them on the screen together.
+    void batch(const std::function<void()>& draw);
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void present(const QRect& r);
+    Surface surface_;
+    Surface background_;
+    Color backColor_ = rgb(192, 192, 192);
+    Canvas* canvas_;
+    std::vector<std::unique_ptr<Menu>> menus_;
+    bool shownOnce_ = false;
+    bool batching_ = false;
+    QRect pending_;
+};
+
+// A dialog laid out in twips. Its own buttons hide it; showModal returns when it is hidden.
+class Dialog : public QDialog {
+    Q_OBJECT
+public:
+    // Width and height are the outer size in twips. Without a control box the title bar has no
+    // close button.
+    Dialog(QWidget* owner, int widthTwips, int heightTwips, bool controlBox);
+    void setCaption(const std::string& caption);
+    std::string caption() const;
+    void centreOnScreen();
+    // Modal show; afterwards the owner form is painted again (it was covered).
+    void showModal();
+    // Places a child at a position and size in twips (relative to parent, or to the dialog).
+    static void place(QWidget* w, int leftTwips, int topTwips, int widthTwips, int heightTwips);
+    void setBackColor(Color c);
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void reject() override;  // Escape does nothing without a control box
+
+private:
+    bool controlBox_;
+};
+
+// The Qt font for a font name and size in points, bold or not.
+class QFont formFont(const std::string& name, double points, bool bold = false);
+
+}  // namespace plat

@@ -1,0 +1,45 @@
+// Wave sound with the multimedia call's meaning: one sound at a time, from a file or an in-memory wave image.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace plat::sound {
+
+// Flag bits of a play request.
+enum : unsigned {
+    Sync = 0,       // return when the sound has ended (no events are dispatched meanwhile)
+    Async = 1,      // return at once
+    NoDefault = 2,  // play nothing (no default sound) when the sound cannot be played
+    Memory = 4,     // the argument is an in-memory wave image
+};
+
+// Plays the wave file at path (flags without Memory). A missing or unreadable file plays the
+// default sound unless NoDefault is set. A new sound ends the one playing.
+void play(const std::string& path, unsigned flags);
+// Plays an in-memory wave image (flags with Memory). An empty or broken image is silent
+// when NoDefault is set. The bytes are copied, so the buffer may change afterwards.
+void play(const std::vector<std::uint8_t>& wave, unsigned flags);
+
+// Length in milliseconds of a PCM wave image, or -1 when it is not one.
+int waveLengthMs(const std::vector<std::uint8_t>& wave);
+
+// What a test sees of each play request.
+struct Played {
+    std::string source;  // file path, or "memory" for an in-memory image
+    unsigned flags;
+    std::uint32_t tick;  // tick counter when the request came
+    bool audible;        // false when nothing (not even the default sound) was to be heard
+};
+
+// The device backend plays on the sound card (silent when no device opens); the recording
+// backend plays nothing, logs every request and lets synchronous sounds take their length on
+// the tick counter.
+void useDevice();
+void useRecorder();
+const std::vector<Played>& recorded();
+void clearRecorded();
+void shutdown();
+
+}  // namespace plat::sound
