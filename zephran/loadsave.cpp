@@ -7,6 +7,7 @@
 #include "themes.h"
 
 #include <QLabel>
+#include <functional>
 #include <filesystem>
 #include <system_error>
 
@@ -15,6 +16,21 @@ namespace zephran {
 namespace {
 
 SaveRecord buffer;
+
+// A text box that reports getting the focus, after its own focus handling.
+class FocusLineEdit : public QLineEdit {
+public:
+    FocusLineEdit(QWidget* parent, std::function<void()> gotFocus) : QLineEdit(parent), gotFocus_(std::move(gotFocus)) {}
+
+protected:
+    void focusInEvent(QFocusEvent* e) override {
+        QLineEdit::focusInEvent(e);
+        gotFocus_();
+    }
+
+private:
+    std::function<void()> gotFocus_;
+};
 
 void reportFileError(const std::string& path, const std::string& failure) {
     plat::msgBox("The saved-game file " + path + " " + failure + ".", plat::MsgButtons::OK,
@@ -88,11 +104,6 @@ bool ReadSlot(int slot) {
     return true;
 }
 
-void FocusLineEdit::focusInEvent(QFocusEvent* e) {
-    QLineEdit::focusInEvent(e);
-    if (onGotFocus) onGotFocus();
-}
-
 LoadSave::LoadSave(QWidget* owner) : plat::Dialog(owner, 4680, 4095, false) {
     setBackColor(0x00C0C0C0);
     setFont(plat::formFont("MS Sans Serif", 8.25, true));
@@ -103,9 +114,8 @@ LoadSave::LoadSave(QWidget* owner) : plat::Dialog(owner, 4680, 4095, false) {
     Label1->setStyleSheet("color: #0000FF; background: transparent;");
     Label1->hide();
 
-    Text1 = new FocusLineEdit(this);
+    Text1 = new FocusLineEdit(this, [this] { Text1_GotFocus(); });
     place(Text1, 2160, 120, 2415, 285);
-    Text1->onGotFocus = [this] { Text1_GotFocus(); };
     Text1->hide();
 
     const QFont buttonFont = plat::formFont("MS Sans Serif", 8.25, false);

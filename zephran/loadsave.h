@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <array>
-#include <functional>
 #include <string>
 
 class QLabel;
@@ -33,16 +32,6 @@ bool SaveGame(int slot, const std::string& name);
 // a message naming the file, when it cannot be read; the buffer is then unchanged.
 bool ReadSlot(int slot);
 
-// A text box that reports getting the focus, after its own focus handling.
-class FocusLineEdit : public QLineEdit {
-public:
-    using QLineEdit::QLineEdit;
-    std::function<void()> onGotFocus;
-
-protected:
-    void focusInEvent(QFocusEvent* e) override;
-};
-
 class LoadSave : public plat::Dialog {
 public:
     explicit LoadSave(QWidget* owner);
@@ -56,7 +45,7 @@ public:
     void Text1_GotFocus();
 
     QLabel* Label1 = nullptr;
-    FocusLineEdit* Text1 = nullptr;
+    QLineEdit* Text1 = nullptr;
     std::array<QPushButton*, SlotCount> Command1{};
     QPushButton* Command2 = nullptr;  // "&Cancel"
     QPushButton* Command3 = nullptr;  // "&OK"
