@@ -90,4 +90,17 @@ bool sameBlock(const plat::Surface& a, int x, int y, const plat::Surface& b, int
     return true;
 }
 
+OnModal::OnModal(std::function<void(QWidget*)> action) : timer_(std::make_unique<QTimer>()) {
+    timer_->setSingleShot(true);
+    QObject::connect(timer_.get(), &QTimer::timeout, [this, action = std::move(action)] {
+        ran_ = true;
+        QWidget* dialog = QApplication::activeModalWidget();
+        action(dialog);
+        if (dialog && dialog->isVisible()) dialog->hide();
+    });
+    timer_->start(0);
+}
+
+OnModal::~OnModal() = default;
+
 }  // namespace testenv

@@ -7,6 +7,8 @@
 #include "surface.h"
 
 #include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -58,5 +60,19 @@ struct MsgBoxes {
 
 // Whether a w x h block of a surface at (x, y) equals a block of another picture at (sx, sy).
 bool sameBlock(const plat::Surface& a, int x, int y, const plat::Surface& b, int sx, int sy, int w, int h);
+
+// Runs the action on the modal dialog once its event loop runs (null when none is showing);
+// a dialog the action leaves open is hidden afterwards, so the modal show returns. Nothing
+// runs when no event loop ran before this object goes out of scope.
+class OnModal {
+public:
+    explicit OnModal(std::function<void(QWidget*)> action);
+    ~OnModal();
+    bool ran() const { return ran_; }
+
+private:
+    std::unique_ptr<QTimer> timer_;
+    bool ran_ = false;
+};
 
 }  // namespace testenv
