@@ -87,7 +87,6 @@ private slots:
         QVERIFY(runDialog(m.w(), mode, [&](LoadSave& d) {
             QCOMPARE(QString::fromStdString(d.caption()), caption);
             QCOMPARE(buttonNames(d), defaultNames());
-            QVERIFY(d.Command2->isDefault());
             QVERIFY(!d.Command3->isVisible());
             QVERIFY(!d.Text1->isVisible());
             QVERIFY(!d.Label1->isVisible());
@@ -238,12 +237,21 @@ private slots:
             d.Command1_Click(6);
             QCOMPARE(d.SaveSlot, 6);
             QCOMPARE(d.Text1->text(), QString("Game Slot #7"));
-            d.Command3_Click();
+            QTest::keyClick(d.Text1, Qt::Key_Return);  // "&OK" is the default button now
             QVERIFY(!d.isVisible());
         }));
         const std::string file = m.folder().read("HIGH.SAV");
         QCOMPARE(slotOf(file, 2), creationRecord(2).bytes());
         QCOMPARE(slotOf(file, 6).substr(0, 50), "Game Slot #7" + std::string(28, ' ') + "500.00    ");
+    }
+
+    void cancelIsTheDefaultButtonAtFirst() {
+        testenv::Machine m;
+        QVERIFY(CreateSaveFile());
+        LoadSave d(&m.w());
+        QVERIFY(d.Form_Load());
+        QVERIFY(d.Command2->isDefault());
+        QVERIFY(!d.Command3->isDefault());
     }
 
     void nameBoxSelectsTheTrimmedLength() {

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QTest>
 #include <deque>
 #include <stdexcept>
 
@@ -95,6 +96,10 @@ OnModal::OnModal(std::function<void(QWidget*)> action) : timer_(std::make_unique
     QObject::connect(timer_.get(), &QTimer::timeout, [this, action = std::move(action)] {
         ran_ = true;
         QWidget* dialog = QApplication::activeModalWidget();
+        if (dialog) {
+            dialog->activateWindow();
+            QTest::qWaitForWindowActive(dialog);  // so that focus moves as on a desktop
+        }
         action(dialog);
         if (dialog && dialog->isVisible()) dialog->hide();
     });

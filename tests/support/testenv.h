@@ -61,7 +61,8 @@ struct MsgBoxes {
 // Whether a w x h block of a surface at (x, y) equals a block of another picture at (sx, sy).
 bool sameBlock(const plat::Surface& a, int x, int y, const plat::Surface& b, int sx, int sy, int w, int h);
 
-// Runs the action on the modal dialog once its event loop runs (null when none is showing);
+// Runs the action on the modal dialog once its event loop runs and the dialog is the active
+// window (null when none is showing);
 // a dialog the action leaves open is hidden afterwards, so the modal show returns. Nothing
 // runs when no event loop ran before this object goes out of scope.
 class OnModal {
