@@ -7,6 +7,7 @@
 #include "state.h"
 #include "themes.h"
 
+#include <QFontMetricsF>
 #include <QIcon>
 #include <QPixmap>
 
@@ -41,6 +42,8 @@ About::About(QWidget* owner) : plat::Dialog(owner, 6540, 4695, false) {
     Text1 = new QPlainTextEdit(Frame1);
     place(Text1, 120, 960, 4455, 3375);
     Text1->setFont(plat::formFont("MS Sans Serif", 9.75));
+    // Tab stops every eight average characters, as in a standard edit control.
+    Text1->setTabStopDistance(QFontMetricsF(Text1->font()).averageCharWidth() * 8);
     Text1->setStyleSheet("QPlainTextEdit { background: #008080; color: #FFFFFF; }");
 
     Frame2 = frame(this, 4920, 120, 1575, 4455);

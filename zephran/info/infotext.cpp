@@ -16,7 +16,7 @@ const std::string Contact =
     "Fictional Republic" CRLF
     CRLF
     "Orders:\t\t(555) 555-0142" CRLF
-    "From abroad:\t+0 555 555-0143" CRLF
+    "From abroad:\t+99 555 555-0143" CRLF
     "Fax:\t\t(555) 555-0199" CRLF
     CRLF
     "E-mail:" CRLF
