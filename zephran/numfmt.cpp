@@ -10,17 +10,17 @@ namespace zephran::numfmt {
 
 namespace {
 
-// A magnitude as its whole and fractional decimal digits, taken from its seven significant digits.
+// A magnitude as its whole and fractional decimal digits, taken from its first significant digits.
 struct Decimal {
     std::string whole;  // may carry leading zeros
     std::string fraction;
 };
 
-Decimal decimalOf(double magnitude, int shift = 0) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.6e", magnitude);  // d.dddddde+XX
+Decimal decimalOf(double magnitude, int significant, int shift = 0) {
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%.*e", significant - 1, magnitude);  // d.ddd...e+XX
     std::string digits(1, buf[0]);
-    digits.append(buf + 2, 6);
+    digits.append(buf + 2, std::size_t(significant - 1));
     const int point = std::atoi(std::strchr(buf, 'e') + 1) + 1 + shift;  // digits before the point
     const int count = int(digits.size());
     if (point <= 0) return {"", std::string(std::size_t(-point), '0') + digits};
@@ -59,7 +59,7 @@ std::string grouped(const std::string& whole) {
 
 std::string shortText(float value) {
     if (!std::isfinite(value)) return "0";
-    const Decimal d = decimalOf(std::fabs(double(value)));
+    const Decimal d = decimalOf(std::fabs(double(value)), 7);
     const std::string whole = withoutLeadingZeros(d.whole);
     std::string fraction = d.fraction;
     fraction.erase(fraction.find_last_not_of('0') + 1);
@@ -67,7 +67,7 @@ std::string shortText(float value) {
     return fraction.empty() ? whole : whole + "." + fraction;
 }
 
-std::string format(float value, std::string_view pattern) {
+std::string format(double value, std::string_view pattern) {
     const bool percent = !pattern.empty() && pattern.back() == '%';
     if (percent) pattern.remove_suffix(1);
     const auto dot = pattern.find('.');
@@ -76,8 +76,8 @@ std::string format(float value, std::string_view pattern) {
     const int minWholeDigits = int(std::count(wholePattern.begin(), wholePattern.end(), '0'));
     const bool grouping = pattern.find(',') != std::string_view::npos;
 
-    const double magnitude = std::isfinite(value) ? std::fabs(double(value)) : 0.0;
-    Decimal d = decimalOf(magnitude, percent ? 2 : 0);
+    const double magnitude = std::isfinite(value) ? std::fabs(value) : 0.0;
+    Decimal d = decimalOf(magnitude, 15, percent ? 2 : 0);
     d.fraction.resize(std::size_t(decimals) + 1, '0');
     const bool roundUp = d.fraction[std::size_t(decimals)] >= '5';
     std::string digits = d.whole + d.fraction.substr(0, std::size_t(decimals));

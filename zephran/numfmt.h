@@ -17,8 +17,8 @@ std::string shortText(float value);
 // shown), an optional '.' followed by the decimal places, ',' anywhere for thousands grouping
 // and a trailing '%' that shows the value times 100 with a percent sign:
 // "###,###,##0.00", "#,##0.00", "#,##0.00%". Rounded half away from zero at the last place,
-// counted from the value's seven-significant-digit decimal form.
-std::string format(float value, std::string_view pattern);
+// counted from the value's fifteen-significant-digit decimal form.
+std::string format(double value, std::string_view pattern);
 
 // The glyph of a meter cell: a digit 0..9 or the blank cell.
 constexpr int BlankCell = 10;

@@ -74,7 +74,8 @@ void Slots::Statistics() {
         DrawText3D(533 - s.textWidth(winningsText), 60, 7, 0, 15, winningsText);
 
         const float ratio = wagers > 0 ? winnings / wagers : 0.0f;
-        const std::string payoffText = numfmt::format(ratio * 100, "#,##0.00");
+        // Times 100 in double precision, so that a ratio of 333.33334 reads 33,333.33.
+        const std::string payoffText = numfmt::format(double(ratio) * 100, "#,##0.00");
         DrawText3D(547 - s.textWidth(numfmt::format(ratio, "#,##0.00%")), 85, 7, 0, 15, payoffText);
         DrawText3D(548 - s.textWidth("%"), 85, 7, 0, 0, "%");
     });
