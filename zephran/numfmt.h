@@ -13,9 +13,9 @@ namespace zephran::numfmt {
 // (0.5 ".5", 500 "500", 1234.5 "1234.5", 0 "0").
 std::string shortText(float value);
 
-// A value in a display pattern made of digit places '#' (shown when needed) and '0' (always
-// shown), an optional '.' followed by the decimal places, ',' anywhere for thousands grouping
-// and a trailing '%' that shows the value times 100 with a percent sign:
+// A value in a display pattern: integer digit places '#' (shown when needed) and '0' (always
+// shown), an optional '.' followed by '0' decimal places, ',' among the integer places for
+// thousands grouping, and a trailing '%' that shows the value times 100 with a percent sign:
 // "###,###,##0.00", "#,##0.00", "#,##0.00%". Rounded half away from zero at the last place,
 // counted from the value's fifteen-significant-digit decimal form.
 std::string format(double value, std::string_view pattern);
