@@ -7,7 +7,7 @@ class QApplication;
 
 namespace plat {
 
-// Font substitutions, the F1 key, the random seed and the sound device.
+// Font substitutions, the F1 key and the random seed (once).
 void initApplication(QApplication& app);
 // Ends the program at once, closing every window (tests replace it).
 [[noreturn]] void endProgram();

@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace plat {
 
@@ -25,6 +26,8 @@ public:
     void fire();
     // Virtual clock: fires when an interval has passed since the count started.
     void virtualTick(std::uint32_t now);
+    // When the next tick falls due on the virtual clock, if it runs.
+    std::optional<std::uint32_t> dueAt() const;
 
 private:
     void restart();

@@ -1,0 +1,266 @@
+#include "form.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
+
+namespace plat {
+
+// The drawing area: shows the form's surface.
+class Canvas : public QWidget {
+public:
+    Canvas(QWidget* parent, const Surface& surface) : QWidget(parent), surface_(surface) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setFocusPolicy(Qt::StrongFocus);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        QPainter p(this);
+        p.drawImage(e->rect(), surface_.image(), e->rect());
+    }
+
+private:
+    const Surface& surface_;
+};
+
+namespace {
+QString latin1(const std::string& s) { return QString::fromLatin1(s.c_str()); }
+}  // namespace
+
+QFont formFont(const std::string& name, double points, bool bold) {
+    Font f;
+    f.name = name;
+    f.size = points;
+    f.bold = bold;
+    return toQFont(f);
+}
+
+int keyCodeOf(int qtKey) {
+    if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return qtKey;
+    if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return qtKey;
+    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12) return key::F1 + (qtKey - Qt::Key_F1);
+    switch (qtKey) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return key::Return;
+    case Qt::Key_Super_R: return key::RightWindows;
+    case Qt::Key_Super_L: return key::LeftWindows;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Space: return 32;
+    default: return 0;
+    }
+}
+
+// ---- controls
+
+ImageBox::ImageBox(QWidget* parent) : QLabel(parent) {}
+
+void ImageBox::setPicture(const Surface& picture) {
+    picture_ = picture.image();
+    setPixmap(QPixmap::fromImage(picture_));
+    resize(picture_.size());
+}
+
+void ImageBox::refresh() { repaint(); }
+
+void ImageBox::mouseReleaseEvent(QMouseEvent* e) {
+    QLabel::mouseReleaseEvent(e);
+    if (rect().contains(e->position().toPoint()) && onClick) onClick();
+}
+
+ClickArea::ClickArea(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_NoSystemBackground); }
+
+void ClickArea::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) click();
+}
+
+ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent) {}
+
+void ClickLabel::mouseReleaseEvent(QMouseEvent* e) {
+    QLabel::mouseReleaseEvent(e);
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && onClick) onClick();
+}
+
+// ---- Form
+
+Form::Form(int clientWidth, int clientHeight) : surface_(clientWidth, clientHeight, backColor_) {
+    canvas_ = new Canvas(this, surface_);
+    canvas_->setFixedSize(clientWidth, clientHeight);
+    setCentralWidget(canvas_);
+    surface_.setChangeListener([this](const QRect& r) { present(r); });
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    menuBar();  // the bar exists before any menu is added, so the size below includes it
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+Form::~Form() { surface_.setChangeListener({}); }
+
+QWidget* Form::drawingArea() const { return canvas_; }
+
+void Form::setBackColor(Color c) {
+    backColor_ = c;
+    surface_.setBackColor(c);
+}
+
+void Form::setBackgroundPicture(const Surface& picture) { background_.assign(picture); }
+
+void Form::refresh() {
+    batch([this] {
+        surface_.fill(backColor_);
+        if (!background_.isNull())
+            bitBlt(surface_, 0, 0, background_.width(), background_.height(), background_, 0, 0);
+        if (onPaint) onPaint();
+    });
+}
+
+void Form::batch(const std::function<void()>& draw) {
+    const bool outer = !batching_;
+    batching_ = true;
+    draw();
+    if (!outer) return;
+    batching_ = false;
+    const QRect r = pending_;
+    pending_ = QRect();
+    if (!r.isEmpty()) canvas_->repaint(r);
+}
+
+void Form::present(const QRect& r) {
+    if (batching_) {
+        pending_ |= r;
+        return;
+    }
+    if (!r.isEmpty()) canvas_->repaint(r);
+}
+
+void Form::setCaption(const std::string& caption) { setWindowTitle(latin1(caption)); }
+
+std::string Form::caption() const { return windowTitle().toLatin1().toStdString(); }
+
+void Form::setIcon(const Surface& icon) { setWindowIcon(QIcon(QPixmap::fromImage(icon.image()))); }
+
+bool Form::minimised() const { return isMinimized(); }
+
+void Form::centreOnScreen() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect s = screen->geometry();
+    const QSize outer = frameGeometry().size().expandedTo(sizeHint());
+    move(s.x() + (s.width() - outer.width()) / 2, s.y() + (s.height() - outer.height()) / 2);
+}
+
+void Form::showModal() {
+    show();
+    canvas_->setFocus();
+    QEventLoop loop;
+    while (isVisible()) loop.processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+Menu* Form::addMenu(const std::string& caption) { return plat::addMenu(menuBar(), caption, menus_); }
+
+ImageBox* Form::addImage(int x, int y) {
+    auto* image = new ImageBox(canvas_);
+    image->move(x, y);
+    return image;
+}
+
+ClickArea* Form::addClickArea(int x, int y, int w, int h) {
+    auto* area = new ClickArea(canvas_);
+    area->setGeometry(x, y, w, h);
+    return area;
+}
+
+QLabel* Form::addLabel(int x, int y, int w, int h) {
+    auto* label = new QLabel(canvas_);
+    label->setGeometry(x, y, w, h);
+    return label;
+}
+
+void Form::closeEvent(QCloseEvent* e) {
+    e->accept();
+    if (onUnload) onUnload();
+}
+
+void Form::keyPressEvent(QKeyEvent* e) {
+    int code = keyCodeOf(e->key());
+    if (!onKeyDown || code == 0) {
+        QMainWindow::keyPressEvent(e);
+        return;
+    }
+    onKeyDown(code, int(e->modifiers() >> 25));
+}
+
+void Form::changeEvent(QEvent* e) {
+    QMainWindow::changeEvent(e);
+    if (e->type() != QEvent::WindowStateChange) return;
+    const auto old = static_cast<QWindowStateChangeEvent*>(e)->oldState();
+    if ((old & Qt::WindowMinimized) && !isMinimized()) refresh();
+}
+
+void Form::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    if (shownOnce_) return;
+    shownOnce_ = true;
+    refresh();
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* event) { return QMainWindow::eventFilter(watched, event); }
+
+// ---- Dialog
+
+Dialog::Dialog(QWidget* owner, int widthTwips, int heightTwips, bool controlBox)
+    : QDialog(owner), controlBox_(controlBox) {
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (controlBox) flags |= Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
+    setWindowFlags(flags);
+    // The sizes are outer sizes; the drawing area lies inside the border and title bar.
+    resize(twips(widthTwips) - 6, twips(heightTwips) - 25);
+}
+
+void Dialog::setCaption(const std::string& caption) { setWindowTitle(latin1(caption)); }
+
+std::string Dialog::caption() const { return windowTitle().toLatin1().toStdString(); }
+
+void Dialog::centreOnScreen() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect s = screen->geometry();
+    const QSize outer = frameGeometry().size();
+    move(s.x() + (s.width() - outer.width()) / 2, s.y() + (s.height() - outer.height()) / 2);
+}
+
+void Dialog::showModal() {
+    exec();
+    if (auto* form = qobject_cast<Form*>(parentWidget())) form->refresh();
+}
+
+void Dialog::place(QWidget* w, int leftTwips, int topTwips, int widthTwips, int heightTwips) {
+    w->setGeometry(twips(leftTwips), twips(topTwips), twips(widthTwips), twips(heightTwips));
+}
+
+void Dialog::setBackColor(Color c) {
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor(toQRgb(c)));
+    setPalette(p);
+    setAutoFillBackground(true);
+}
+
+void Dialog::showEvent(QShowEvent* e) {
+    // Grow the drawing area where the children reach past it.
+    const QRect used = childrenRect();
+    const QSize need(std::max(width(), used.right() + 9), std::max(height(), used.bottom() + 9));
+    if (need != size()) setFixedSize(need); else setFixedSize(size());
+    QDialog::showEvent(e);
+}
+
+void Dialog::reject() {
+    if (controlBox_) QDialog::reject();
+}
+
+}  // namespace plat

@@ -1,0 +1,223 @@
+// The platform layer: rectangle copies, drawing primitives, files, time, timers, sound and random numbers.
+#include "clock.h"
+#include "files.h"
+#include "random.h"
+#include "sound.h"
+#include "surface.h"
+#include "testenv.h"
+#include "timer.h"
+
+#include <QtTest>
+
+using plat::Color;
+using plat::rgb;
+
+namespace {
+
+// A little wave image: 16-bit mono PCM of the given length.
+std::vector<std::uint8_t> wave(int ms, int rate = 22050) {
+    const std::uint32_t samples = std::uint32_t(rate) * ms / 1000, data = samples * 2;
+    std::vector<std::uint8_t> w;
+    auto put32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) w.push_back(std::uint8_t(v >> (8 * i))); };
+    auto put16 = [&](std::uint16_t v) { w.push_back(std::uint8_t(v)); w.push_back(std::uint8_t(v >> 8)); };
+    auto tag = [&](const char* t) { w.insert(w.end(), t, t + 4); };
+    tag("RIFF"); put32(36 + data); tag("WAVE");
+    tag("fmt "); put32(16); put16(1); put16(1); put32(std::uint32_t(rate)); put32(std::uint32_t(rate) * 2); put16(2); put16(16);
+    tag("data"); put32(data);
+    w.resize(w.size() + data, 0);
+    return w;
+}
+
+}  // namespace
+
+class PlatformTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { testenv::installTestPlatform(); }
+
+    void rasterOperations_data() {
+        QTest::addColumn<int>("rop");
+        QTest::addColumn<uint>("dst");
+        QTest::addColumn<uint>("src");
+        QTest::addColumn<uint>("expected");
+        const int copy = int(plat::Rop::SrcCopy), andOp = int(plat::Rop::SrcAnd), orOp = int(plat::Rop::SrcPaint);
+        QTest::newRow("copy") << copy << uint(rgb(10, 20, 30)) << uint(rgb(200, 100, 50)) << uint(rgb(200, 100, 50));
+        // A white mask keeps the table, a black one cuts the card's shape out of it...
+        QTest::newRow("and white mask") << andOp << uint(rgb(0, 128, 0)) << uint(rgb(255, 255, 255)) << uint(rgb(0, 128, 0));
+        QTest::newRow("and black mask") << andOp << uint(rgb(0, 128, 0)) << uint(rgb(0, 0, 0)) << uint(rgb(0, 0, 0));
+        // ...and painting through it adds the picture where the mask was black.
+        QTest::newRow("paint on black") << orOp << uint(rgb(0, 0, 0)) << uint(rgb(200, 10, 10)) << uint(rgb(200, 10, 10));
+        QTest::newRow("paint black on table") << orOp << uint(rgb(0, 128, 0)) << uint(rgb(0, 0, 0)) << uint(rgb(0, 128, 0));
+        QTest::newRow("paint mixes bits") << orOp << uint(rgb(0x0F, 0, 0)) << uint(rgb(0xF0, 0, 0)) << uint(rgb(0xFF, 0, 0));
+    }
+    void rasterOperations() {
+        QFETCH(int, rop);
+        QFETCH(uint, dst);
+        QFETCH(uint, src);
+        QFETCH(uint, expected);
+        plat::Surface d(4, 4, dst), s(4, 4, src);
+        plat::bitBlt(d, 1, 1, 2, 2, s, 0, 0, plat::Rop(rop));
+        QCOMPARE(d.pixel(1, 1), Color(expected));
+        QCOMPARE(d.pixel(2, 2), Color(expected));
+        QCOMPARE(d.pixel(0, 0), Color(dst));
+        QCOMPARE(d.pixel(3, 3), Color(dst));
+    }
+
+    void copiesAreClippedToBothPictures() {
+        plat::Surface src(10, 10, rgb(255, 0, 0));
+        src.setPixel(0, 0, rgb(0, 0, 255));
+        plat::Surface dst(6, 6, rgb(0, 0, 0));
+        plat::bitBlt(dst, 4, 4, 10, 10, src, 0, 0);  // runs past the right and bottom edges
+        QCOMPARE(dst.pixel(4, 4), rgb(0, 0, 255));
+        QCOMPARE(dst.pixel(5, 5), rgb(255, 0, 0));
+        plat::bitBlt(dst, -2, -2, 4, 4, src, 0, 0);  // starts left of and above the target
+        QCOMPARE(dst.pixel(0, 0), rgb(255, 0, 0));  // source (2, 2)
+        plat::Surface dst2(6, 6, rgb(0, 0, 0));
+        plat::bitBlt(dst2, 0, 0, 6, 6, src, 8, 8);  // the source ends after two columns
+        QCOMPARE(dst2.pixel(1, 1), rgb(255, 0, 0));
+        QCOMPARE(dst2.pixel(2, 2), rgb(0, 0, 0));
+    }
+
+    void rectanglesCoverBothCornersAndLinesOmitTheirEnd() {
+        plat::Surface s(10, 10, rgb(0, 0, 0));
+        s.fillRect(6, 6, 2, 3, rgb(255, 255, 255));  // corners given in any order
+        QCOMPARE(s.pixel(2, 3), rgb(255, 255, 255));
+        QCOMPARE(s.pixel(6, 6), rgb(255, 255, 255));
+        QCOMPARE(s.pixel(7, 6), rgb(0, 0, 0));
+        s.fill(rgb(0, 0, 0));
+        s.line(1, 8, 1, 2, rgb(255, 0, 0));
+        QCOMPARE(s.pixel(1, 8), rgb(255, 0, 0));
+        QCOMPARE(s.pixel(1, 3), rgb(255, 0, 0));
+        QCOMPARE(s.pixel(1, 2), rgb(0, 0, 0));
+        s.line(2, 2, 7, 2, rgb(0, 255, 0));
+        QCOMPARE(s.pixel(6, 2), rgb(0, 255, 0));
+        QCOMPARE(s.pixel(7, 2), rgb(0, 0, 0));
+    }
+
+    void textIsTransparentWithItsTopLeftAtThePoint() {
+        plat::Surface s(80, 30, rgb(0, 0, 128));
+        s.font().size = 12;
+        s.font().bold = true;
+        s.print(5, 5, "W", rgb(255, 255, 0));
+        QVERIFY(s.textWidth("WW") > s.textWidth("W"));
+        int top = 99, left = 99;
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 80; ++x)
+                if (s.pixel(x, y) != rgb(0, 0, 128)) { top = std::min(top, y); left = std::min(left, x); }
+        QVERIFY(top >= 5 && top <= 10);
+        QVERIFY(left >= 5 && left <= 7);
+        QCOMPARE(s.pixel(70, 25), rgb(0, 0, 128));  // no background box was painted
+    }
+
+    void paletteColours() {
+        QCOMPARE(plat::QBColor(0), rgb(0, 0, 0));
+        QCOMPARE(plat::QBColor(3), rgb(0, 128, 128));
+        QCOMPARE(plat::QBColor(8), rgb(128, 128, 128));
+        QCOMPARE(plat::QBColor(12), rgb(255, 0, 0));
+        QCOMPARE(plat::QBColor(14), rgb(255, 255, 0));
+        QCOMPARE(Color(0x00004080), rgb(128, 64, 0));
+    }
+
+    void dataFilesAreFoundIgnoringCase() {
+        testenv::ProgramFolder folder;
+        plat::setAppPath(folder.path() + "/ ");  // spaces and a trailing separator are dropped
+        QCOMPARE(plat::AppPath(), folder.path());
+        folder.write("snd20.WAV", "x");
+        QCOMPARE(plat::dataPath("SND20.WAV"), folder.file("snd20.WAV"));
+        QCOMPARE(plat::dataPath("snd20.wav"), folder.file("snd20.WAV"));
+        QCOMPARE(plat::dataPath("NEW.BAN"), folder.file("NEW.BAN"));  // a new file keeps the name as written
+    }
+
+    void fileWritesNeverTruncate() {
+        testenv::ProgramFolder folder;
+        const std::string path = folder.file("DATA.SAV");
+        QVERIFY(!plat::writeAt(path, 0, {'x'}));  // in-place writes need an existing file
+        QVERIFY(plat::replaceFile(path, {'a', 'b', 'c', 'd'}));
+        QVERIFY(plat::writeAt(path, 1, {'X'}));
+        QCOMPARE(folder.read("DATA.SAV"), std::string("aXcd"));
+        const auto part = plat::readAt(path, 2, 10);
+        QVERIFY(part);
+        QCOMPARE(part->size(), std::size_t(2));
+        QVERIFY(plat::touchFile(folder.file("EMPTY.WAV")));
+        QCOMPARE(plat::readFile(folder.file("EMPTY.WAV"))->size(), std::size_t(0));
+        QVERIFY(!plat::readFile(folder.file("MISSING.WAV")));
+    }
+
+    void tickDifferencesSurviveTheWrap() {
+        plat::virtual_clock::install(0xFFFFFF00u);
+        const std::uint32_t start = plat::GetTickCount();
+        plat::waitTicksPast(start, 500);
+        QCOMPARE(std::uint32_t(plat::GetTickCount() - start), 501u);
+        QVERIFY(plat::GetTickCount() < start);  // the counter wrapped
+        plat::doEventsFor(40);
+        QCOMPARE(std::uint32_t(plat::GetTickCount() - start), 541u);
+    }
+
+    void timersKeepTheFormsMeaning() {
+        plat::Timer t;
+        int ticks = 0;
+        t.onTimer = [&] { ++ticks; };
+        t.setInterval(100);
+        t.setEnabled(true);
+        plat::doEventsFor(99);
+        QCOMPARE(ticks, 0);
+        plat::doEventsFor(1);
+        QCOMPARE(ticks, 1);
+        plat::doEventsFor(60);
+        t.setInterval(100);  // setting the interval starts the count again
+        plat::doEventsFor(60);
+        QCOMPARE(ticks, 1);
+        plat::doEventsFor(40);
+        QCOMPARE(ticks, 2);
+        t.setInterval(0);  // an interval of 0 stops it
+        plat::doEventsFor(1000);
+        QCOMPARE(ticks, 2);
+        t.setInterval(50);
+        t.setEnabled(false);
+        plat::doEventsFor(1000);
+        QCOMPARE(ticks, 2);
+        plat::waitTicksPast(plat::GetTickCount(), 1000);  // waits that dispatch nothing fire nothing
+        QCOMPARE(ticks, 2);
+    }
+
+    void soundFlags() {
+        testenv::ProgramFolder folder;
+        const std::uint32_t t0 = plat::GetTickCount();
+        plat::sound::play(folder.file("NOSUCH.WAV"), plat::sound::Sync);  // the default sound stands in
+        const auto played = plat::sound::recorded();
+        QCOMPARE(played.size(), std::size_t(1));
+        QVERIFY(played[0].audible);
+        QVERIFY(plat::GetTickCount() - t0 > 100);  // a synchronous sound takes its length
+
+        plat::sound::clearRecorded();
+        const std::uint32_t t1 = plat::GetTickCount();
+        plat::sound::play(std::vector<std::uint8_t>{}, 7);  // empty image, no default: silent
+        plat::sound::play(std::vector<std::uint8_t>{1, 2, 3}, 7);  // broken image: silent
+        plat::sound::play(wave(300), 7);
+        QCOMPARE(plat::GetTickCount(), t1);  // asynchronous: no time passes
+        QCOMPARE(plat::sound::recorded().size(), std::size_t(3));
+        QVERIFY(!plat::sound::recorded()[0].audible);
+        QVERIFY(!plat::sound::recorded()[1].audible);
+        QVERIFY(plat::sound::recorded()[2].audible);
+        QCOMPARE(plat::sound::waveLengthMs(wave(300)), 300);
+        QCOMPARE(plat::sound::waveLengthMs(wave(500, 11025)), 500);
+    }
+
+    void scriptedRandomNumbers() {
+        plat::random_script::set({0.25f, 0.999f});
+        plat::Randomize();
+        QCOMPARE(plat::Rnd(), 0.25f);
+        QCOMPARE(plat::Rnd(), 0.999f);
+        QCOMPARE(plat::Rnd(), 0.999f);
+        QCOMPARE(plat::random_script::seedCount(), 1);
+        plat::random_script::clear();
+        for (int i = 0; i < 10000; ++i) {
+            const float r = plat::Rnd();
+            QVERIFY(r >= 0.0f && r < 1.0f);
+        }
+    }
+};
+
+QTEST_MAIN(PlatformTest)
+#include "test_platform.moc"

@@ -1,0 +1,133 @@
+// Start-up: settings, the machine window's load, missing data files, the input lock and the keys.
+#include "files.h"
+#include "graphics.h"
+#include "help.h"
+#include "startup.h"
+#include "state.h"
+#include "testenv.h"
+
+#include <QDir>
+#include <QtTest>
+
+using namespace zephran;
+
+class StartupTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startsWithTheDesignSettings() {
+        testenv::Machine m;
+        Slots& w = m.w();
+        QCOMPARE(w.caption(), std::string("Zephran Slots 95"));
+        QCOMPARE(w.surface().width(), 558);
+        QCOMPARE(w.surface().height(), 524);
+        QCOMPARE(G.Bet, 1.0f);
+        QCOMPARE(G.MaxWager, 3.0f);
+        QCOMPARE(G.BetText, std::string("$1"));
+        QCOMPARE(G.BetTextColor, std::int16_t(14));
+        QCOMPARE(G.LabelColor, std::int16_t(12));
+        QCOMPARE(G.SpinDelay, std::int16_t(25));
+        QCOMPARE(G.SoundOn, std::int16_t(1));
+        QCOMPARE(G.HandleReady, std::int16_t(1));
+        QCOMPARE(G.Credits, 500.0f);
+        QCOMPARE(G.Jackpot[0], 50.0f);
+        QCOMPARE(G.Version, std::string("1.2"));
+        QVERIFY(G.AboutText.find("payoff combinations. \r\n\r\n") != std::string::npos);
+        QCOMPARE(G.AppPath, m.folder().path());
+
+        QVERIFY(w.mnuBet[2]->checked() && !w.mnuBet[0]->checked() && !w.mnuBet[1]->checked());
+        QVERIFY(w.mnuDigits[2]->checked());
+        QVERIFY(w.mnuBanner[0]->checked() && !w.mnuBanner[1]->checked());
+        QVERIFY(w.mnuSpeed[1]->checked());
+        QVERIFY(w.mnuSound[0]->checked() && !w.mnuSound[1]->checked());
+        for (auto* toggle : w.mnuSounds) QVERIFY(toggle->checked());
+        QVERIFY(!w.mnuAuto->checked());
+        QVERIFY(w.mnuGames[0]->checked());
+        for (int i = 1; i < 4; ++i) QVERIFY(!w.mnuGames[i]->checked());
+        QCOMPARE(w.mnuLoadSave[0]->caption(), std::string("Load "));
+
+        QVERIFY(w.Timer1.enabled());
+        QCOMPARE(w.Timer1.interval(), 1500);
+        QCOMPARE(w.FirstTick, 1);
+        QCOMPARE(w.Image1->picture(), graphics().Image2[0].image());
+        QCOMPARE(graphics().Digits.image(), graphics().Image1[2].image());
+        QVERIFY(plat::help::helpFile().ends_with("ZEPHRAN.HLP"));
+    }
+
+    void restFrameShowsPositions16_6_11() {
+        testenv::Machine m;
+        const auto& rest = G.SpinFrames[130];
+        const int xs[3] = {55, 150, 245}, rows[3] = {1056, 396, 726};
+        for (int w = 3; w <= 5; ++w) {
+            QCOMPARE(int(rest[0][w]), xs[w - 3]);
+            QCOMPARE(int(rest[1][w]), 83);
+            QCOMPARE(int(rest[2][w]), rows[w - 3]);
+        }
+    }
+
+    void missingWaveIsCreatedEmptyAndStaysSilent() {
+        auto folder = std::make_unique<testenv::ProgramFolder>();
+        folder->remove("MEGA8.WAV");
+        const std::string path = folder->file("MEGA8.WAV");
+        testenv::Machine m(std::move(folder));
+        QVERIFY(plat::fileExists(path));
+        QVERIFY(G.WaveLight.empty());
+        QVERIFY(!G.WaveStop.empty());
+    }
+
+    void unreadablePictureEndsCleanlyWithoutWriting() {
+        for (const char* name : {"HIGH.BMP", "LEVER.BMP"}) {
+            testenv::ProgramFolder folder;
+            folder.remove(name);
+            folder.remove("MEGA8.WAV");
+            const auto before = QDir(QString::fromStdString(folder.path())).entryList(QDir::Files);
+            testenv::installTestPlatform();
+            QVERIFY(StartUp(folder.path()) == nullptr);
+            QCOMPARE(int(testenv::MsgBoxes::calls().size()), 1);
+            QVERIFY(testenv::MsgBoxes::calls()[0].text.find(name) != std::string::npos);
+            QCOMPARE(testenv::MsgBoxes::calls()[0].icon, plat::MsgIcon::Exclamation);
+            QCOMPARE(QDir(QString::fromStdString(folder.path())).entryList(QDir::Files), before);
+        }
+    }
+
+    void inputLockLeavesOnlyAutoPlay() {
+        testenv::Machine m;
+        Slots& w = m.w();
+        w.MenusEnable(0);
+        QCOMPARE(G.HandleReady, std::int16_t(0));
+        QVERIFY(!w.menu0->enabled() && !w.menu1->enabled() && !w.menu2->enabled() && !w.menu4->enabled());
+        QVERIFY(w.menu3->enabled());
+        w.MenusEnable(1);
+        QCOMPARE(G.HandleReady, std::int16_t(1));
+        QVERIFY(w.menu0->enabled() && w.menu1->enabled() && w.menu2->enabled() && w.menu4->enabled());
+    }
+
+    void keysReachTheHotSpots_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("keyAfter");
+        QTest::newRow("Enter pulls and is consumed") << 13 << 0;
+        QTest::newRow("B inserts a coin") << 66 << 66;
+        QTest::newRow("right logo key inserts a coin") << 92 << 92;
+        QTest::newRow("other keys do nothing") << 65 << 65;
+    }
+    void keysReachTheHotSpots() {
+        QFETCH(int, key);
+        QFETCH(int, keyAfter);
+        testenv::Machine m;
+        G.HandleReady = 0;  // locked: the click handler ignores the key
+        const float credits = G.Credits;
+        int code = key;
+        m.w().Form_KeyDown(code, 0);
+        QCOMPARE(code, keyAfter);
+        QCOMPARE(G.Credits, credits);
+        QCOMPARE(G.Wager, std::int16_t(0));
+    }
+
+    void closingTheWindowEndsTheProgram() {
+        testenv::Machine m;
+        QVERIFY_THROWS_EXCEPTION(testenv::ProgramEnded, m.w().Form_Unload());
+    }
+};
+
+QTEST_MAIN(StartupTest)
+#include "test_startup.moc"

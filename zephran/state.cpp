@@ -1,0 +1,7 @@
+#include "state.h"
+
+namespace zephran {
+
+SharedState G;
+
+}  // namespace zephran
