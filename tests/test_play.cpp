@@ -326,6 +326,33 @@ private slots:
         QVERIFY(m.w().menu1->enabled());
     }
 
+    void closingTheWindowEndsTheProgramAtOnce_data() {
+        QTest::addColumn<QString>("during");
+        QTest::addColumn<int>("afterMs");
+        QTest::newRow("the wheels") << "wheels" << 300;
+        QTest::newRow("the Magic Mover") << "mover" << 102 * 26 + 250;
+        QTest::newRow("the count-up") << "count-up" << 102 * 26 + 300;
+    }
+    void closingTheWindowEndsTheProgramAtOnce() {
+        QFETCH(QString, during);
+        QFETCH(int, afterMs);
+        testenv::Machine m;
+        m.w().mnuSounds[2]->setChecked(false);  // the count-up starts right after the spin
+        G.LastWager = 3;
+        if (during == "mover") {
+            G.WheelSymbols[0][27] = 7;
+            Script().spin({0, 0, 0}).install();
+        } else if (during == "count-up") {
+            Script().spin(findStops(0, false, [](const auto& o) { return winsRow(o, 2); })).install();
+        } else {
+            Script().spin(findStops(0, false, loses)).install();
+        }
+        const std::uint32_t start = plat::GetTickCount();
+        Probe probe(afterMs, [&] { m.w().Form_Unload(); });  // what the window's close runs
+        QVERIFY_THROWS_EXCEPTION(testenv::ProgramEnded, m.w().Label1_Click(Lever));
+        QVERIFY(plat::GetTickCount() - start < std::uint32_t(afterMs + 100));
+    }
+
     void bannerScrollsAgainOnlyWhenOn_data() {
         QTest::addColumn<int>("bannerItem");
         QTest::newRow("On") << 0;
