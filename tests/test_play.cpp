@@ -364,9 +364,15 @@ private slots:
         m.w().mnuBanner_Click(bannerItem);
         G.LastWager = 1;
         Script().spin(findStops(0, false, loses)).install();
+        m.w().surface().fillRect(30, 222, 339, 241, plat::rgb(255, 0, 255));
         m.w().Label1_Click(Lever);
         QCOMPARE(G.Spins[0], 1);
         QCOMPARE(m.w().Timer1.enabled(), bannerItem == 0);
+        // The spin blanked the banner strip at its start.
+        const auto& s = m.w().surface();
+        for (int x = 30; x <= 339; ++x)
+            for (int y = 222; y <= 241; ++y)
+                QCOMPARE(s.pixel(x, y), s.pixel(250 + (x - 30) % 10, 430 + (y - 222) % 10));
     }
 };
 
