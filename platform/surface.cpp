@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace plat {
 
@@ -21,6 +22,25 @@ QImage blankImage(int w, int h, Color fill) {
     QImage img(std::max(w, 0), std::max(h, 0), QImage::Format_RGB32);
     img.fill(toQRgb(fill));
     return img;
+}
+
+// The Qt font and its metrics for the last font description asked for; drawing code prints
+// many texts in a row in one font.
+struct FontCache {
+    Font spec;
+    QFont font;
+    std::optional<QFontMetrics> metrics;
+};
+
+const FontCache& cached(const Font& f) {
+    static FontCache cache;
+    if (!cache.metrics || cache.spec.name != f.name || cache.spec.size != f.size || cache.spec.bold != f.bold ||
+        cache.spec.italic != f.italic) {
+        cache.spec = f;
+        cache.font = toQFont(f);
+        cache.metrics.emplace(cache.font);
+    }
+    return cache;
 }
 
 }  // namespace
@@ -123,12 +143,12 @@ Color Surface::pixel(int x, int y) const {
 
 void Surface::print(int x, int y, const std::string& text, Color c) {
     if (img_.isNull() || text.empty()) return;
-    const QFont qf = toQFont(font_);
-    const QFontMetrics fm(qf);
+    const FontCache& fc = cached(font_);
+    const QFontMetrics& fm = *fc.metrics;
     const QString s = QString::fromLatin1(text.data(), int(text.size()));
     {
         QPainter p(&img_);
-        p.setFont(qf);
+        p.setFont(fc.font);
         p.setPen(QColor(toQRgb(c)));
         p.drawText(x, y + fm.ascent(), s);
     }
@@ -136,10 +156,10 @@ void Surface::print(int x, int y, const std::string& text, Color c) {
 }
 
 int Surface::textWidth(const std::string& text) const {
-    return QFontMetrics(toQFont(font_)).horizontalAdvance(QString::fromLatin1(text.data(), int(text.size())));
+    return cached(font_).metrics->horizontalAdvance(QString::fromLatin1(text.data(), int(text.size())));
 }
 
-int Surface::textHeight() const { return QFontMetrics(toQFont(font_)).height(); }
+int Surface::textHeight() const { return cached(font_).metrics->height(); }
 
 void Surface::changed(const QRect& r) {
     if (listener_) listener_(r.intersected(img_.rect()));
