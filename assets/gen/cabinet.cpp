@@ -136,7 +136,7 @@ void paintCoinPlate(QPainter& p) {
 void paintMeterStrip(QPainter& p) {
     const QRect strip = span(30, 50, 338, 74);
     p.fillRect(strip, QColor(6, 6, 10));
-    bevelEdge(p, strip.adjusted(-2, -2, 2, 2), 2, QColor(60, 0, 4), QColor(240, 120, 110));
+    bevelEdge(p, strip.adjusted(-2, -2, 2, 2), 2, QColor(50, 0, 4), QColor(214, 214, 224));
     p.setPen(QColor(30, 30, 40));
     p.drawLine(strip.topLeft(), strip.topRight());
 }
@@ -326,26 +326,29 @@ void paintBeaconBase(QPainter& p) {
     p.drawRect(QRectF(4, 30.2, 24, 1.2));
 }
 
+// The turning beam, added as light over whatever lies behind it: a cone sweeping out to one side.
 void paintGlare(QPainter& p, double side) {
-    const QPointF source(16 + side * 5.5, 15);
-    QRadialGradient halo(source, 17);
-    halo.setColorAt(0, QColor(255, 220, 150, 230));
-    halo.setColorAt(0.35, QColor(255, 90, 40, 120));
-    halo.setColorAt(1, QColor(255, 40, 20, 0));
+    p.save();
+    p.setCompositionMode(QPainter::CompositionMode_Plus);
     p.setPen(Qt::NoPen);
-    p.setBrush(halo);
-    p.drawEllipse(source, 17, 17);
-    // The beam sweeping out to the side.
+    const QPointF source(16 + side * 6, 16);
     QPainterPath beam;
     beam.moveTo(source);
-    beam.lineTo(source.x() + side * 20, source.y() - 10);
-    beam.lineTo(source.x() + side * 20, source.y() + 9);
+    beam.lineTo(source.x() + side * 26, source.y() - 14);
+    beam.lineTo(source.x() + side * 26, source.y() + 12);
     beam.closeSubpath();
-    QLinearGradient fade(source, source + QPointF(side * 16, 0));
-    fade.setColorAt(0, QColor(255, 240, 200, 200));
-    fade.setColorAt(1, QColor(255, 120, 60, 0));
+    QRadialGradient fade(source, 22);
+    fade.setColorAt(0, QColor(255, 230, 170, 255));
+    fade.setColorAt(0.4, QColor(230, 120, 60, 150));
+    fade.setColorAt(1, QColor(120, 30, 10, 0));
     p.setBrush(fade);
     p.drawPath(beam);
+    QRadialGradient halo(source, 9);
+    halo.setColorAt(0, QColor(255, 240, 200, 230));
+    halo.setColorAt(1, QColor(255, 120, 60, 0));
+    p.setBrush(halo);
+    p.drawEllipse(source, 9, 9);
+    p.restore();
 }
 
 void paintDome(QPainter& p, int state) {
@@ -390,10 +393,12 @@ QImage drawJackpotLight(const QImage& cabinet, int state) {
     QImage image = cabinet.copy(jackpotLightRect);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    if (state != 0) paintGlare(p, state == 1 ? -1 : 1);
     paintBeaconBase(p);
     paintDome(p, state);
-    if (state != 0) sparkle(p, QPointF(state == 1 ? 9 : 23, 12), 6.5, QColor(255, 255, 235));
+    if (state != 0) {
+        paintGlare(p, state == 1 ? -1 : 1);
+        sparkle(p, QPointF(state == 1 ? 7.5 : 24.5, 14), 5, QColor(255, 255, 235));
+    }
     return image;
 }
 
