@@ -23,11 +23,12 @@ constexpr int reelTop = 83, reelWidth = 64, reelHeight = 132;
 // banner picture, whose tiles start wherever the text starts, meets the band around it without a seam.
 QColor marqueeRow(int v) { return (v % 2) ? QColor(10, 16, 56) : QColor(22, 32, 96); }
 
-void fillMarquee(QImage& image, const QRect& area, int anchorY) {
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        const QRgb c = marqueeRow(((y - anchorY) % 10 + 10) % 10).rgb();
-        for (int x = area.left(); x <= area.right(); ++x) image.setPixel(x, y, c);
-    }
+void fillMarquee(QPainter& p, const QRect& area, int anchorY) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        p.fillRect(QRect(area.left(), y, area.width(), 1), marqueeRow(((y - anchorY) % 10 + 10) % 10));
+    p.restore();
 }
 
 QPainterPath bodyShape() {
@@ -78,7 +79,7 @@ void paintJackpotSurround(QPainter& p) {
     p.save();
     p.setPen(Qt::NoPen);
     p.setBrush(gold(QPointF(0, 0), QPointF(0, 50)));
-    p.drawRoundedRect(QRectF(54, 0, 218 - 4, 51), 4, 4);
+    p.drawRoundedRect(QRectF(54, 0, 214, 51), 4, 4);
     p.setBrush(QColor(30, 0, 0));
     p.drawRect(QRectF(57, 0, 209, 49));
     p.restore();
@@ -154,8 +155,7 @@ void paintReelHousing(QPainter& p) {
         const QRect window(x, reelTop, reelWidth, reelHeight);
         p.fillRect(window.adjusted(-7, -4, 9, 6), QColor(0, 0, 0, 120));  // drop shadow
         chromeRing(p, window.adjusted(-6, -5, 6, 5), 5);
-        p.fillRect(window.adjusted(-1, 0, 1, 0), Qt::black);
-        // The drum's rim shading that shows just outside the copied window.
+        // The drum's rim, just outside the window the reels are copied into.
         p.fillRect(QRect(x - 1, reelTop, 1, reelHeight), QColor(30, 30, 30));
         p.fillRect(QRect(x + reelWidth, reelTop, 1, reelHeight), QColor(30, 30, 30));
     }
@@ -179,12 +179,10 @@ void paintReelHousing(QPainter& p) {
     p.restore();
 }
 
-void paintBannerBand(QImage& image, QPainter& p) {
+void paintBannerBand(QPainter& p) {
     p.fillRect(span(27, 221, 29, 242), QColor(20, 20, 28));
     p.fillRect(span(340, 221, 342, 242), QColor(20, 20, 28));
-    p.end();
-    fillMarquee(image, bannerBand, bannerBand.top());
-    p.begin(&image);
+    fillMarquee(p, bannerBand, bannerBand.top());
 }
 
 void paintPayTableFrame(QPainter& p) {
@@ -209,14 +207,11 @@ void paintMarqueeBulbs(QPainter& p, const QRect& panel) {
     p.restore();
 }
 
-void paintBaseMarquee(QImage& image, QPainter& p) {
+void paintBaseMarquee(QPainter& p) {
     // The banner's background tile is taken from the top-left of this panel.
     const QRect panel = span(30, 430, 339, 473);
     chromeRing(p, panel.adjusted(-3, -3, 3, 3), 3);
-    p.end();
-    fillMarquee(image, panel, bannerTileOrigin.y());
-    p.begin(&image);
-    p.setRenderHint(QPainter::Antialiasing);
+    fillMarquee(p, panel, bannerTileOrigin.y());
     const QFont f = font("Liberation Sans", 15, QFont::Black, true);
     const QPainterPath words = textPath("PROGRESSIVE  JACKPOT", f, QPointF(184.5, 451));
     p.save();
@@ -295,8 +290,8 @@ QImage drawCabinet() {
     paintMeterStrip(p);
     paintReelHousing(p);
     paintPayTableFrame(p);
-    paintBannerBand(image, p);
-    paintBaseMarquee(image, p);
+    paintBannerBand(p);
+    paintBaseMarquee(p);
     paintCoinTray(p);
     paintSideTrims(p);
     paintLeverMount(p);
