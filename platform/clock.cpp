@@ -68,7 +68,8 @@ void doEventsFor(std::uint32_t ms) {
             timers::fireDue(virtualNow);
             processPending();
         }
-        virtualNow = end;
+        // A handler that waited on past the end has already moved the clock further.
+        if (std::int32_t(end - virtualNow) > 0) virtualNow = end;
         timers::fireDue(virtualNow);
         return;
     }

@@ -223,6 +223,7 @@ private slots:
 
     void countUpSpeedFollowsTheCreditsLeft() {
         testenv::Machine m;
+        m.w().Timer1.setEnabled(false);  // the banner's first tick would flash the light meanwhile
         G.GameNum = 1;
         G.Credits = 0;
         plat::sound::clearRecorded();

@@ -49,6 +49,7 @@ private slots:
         QFETCH(uint, flags);
         QFETCH(int, toggle);
         testenv::Machine m;
+        m.w().Timer1.setEnabled(false);  // the banner's first tick would flash the light meanwhile
         plat::random_script::set({0.0f});
         routines[routine]();
         QCOMPARE(plat::sound::recorded().size(), std::size_t(1));

@@ -23,11 +23,12 @@ constexpr int reelTop = 83, reelWidth = 64, reelHeight = 132;
 // banner picture, whose tiles start wherever the text starts, meets the band around it without a seam.
 QColor marqueeRow(int v) { return (v % 2) ? QColor(10, 16, 56) : QColor(22, 32, 96); }
 
-void fillMarquee(QImage& image, const QRect& area, int anchorY) {
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        const QRgb c = marqueeRow(((y - anchorY) % 10 + 10) % 10).rgb();
-        for (int x = area.left(); x <= area.right(); ++x) image.setPixel(x, y, c);
-    }
+void fillMarquee(QPainter& p, const QRect& area, int anchorY) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        p.fillRect(QRect(area.left(), y, area.width(), 1), marqueeRow(((y - anchorY) % 10 + 10) % 10));
+    p.restore();
 }
 
 QPainterPath bodyShape() {
@@ -78,7 +79,7 @@ void paintJackpotSurround(QPainter& p) {
     p.save();
     p.setPen(Qt::NoPen);
     p.setBrush(gold(QPointF(0, 0), QPointF(0, 50)));
-    p.drawRoundedRect(QRectF(54, 0, 218 - 4, 51), 4, 4);
+    p.drawRoundedRect(QRectF(54, 0, 214, 51), 4, 4);
     p.setBrush(QColor(30, 0, 0));
     p.drawRect(QRectF(57, 0, 209, 49));
     p.restore();
@@ -136,7 +137,7 @@ void paintCoinPlate(QPainter& p) {
 void paintMeterStrip(QPainter& p) {
     const QRect strip = span(30, 50, 338, 74);
     p.fillRect(strip, QColor(6, 6, 10));
-    bevelEdge(p, strip.adjusted(-2, -2, 2, 2), 2, QColor(60, 0, 4), QColor(240, 120, 110));
+    bevelEdge(p, strip.adjusted(-2, -2, 2, 2), 2, QColor(50, 0, 4), QColor(214, 214, 224));
     p.setPen(QColor(30, 30, 40));
     p.drawLine(strip.topLeft(), strip.topRight());
 }
@@ -154,8 +155,7 @@ void paintReelHousing(QPainter& p) {
         const QRect window(x, reelTop, reelWidth, reelHeight);
         p.fillRect(window.adjusted(-7, -4, 9, 6), QColor(0, 0, 0, 120));  // drop shadow
         chromeRing(p, window.adjusted(-6, -5, 6, 5), 5);
-        p.fillRect(window.adjusted(-1, 0, 1, 0), Qt::black);
-        // The drum's rim shading that shows just outside the copied window.
+        // The drum's rim, just outside the window the reels are copied into.
         p.fillRect(QRect(x - 1, reelTop, 1, reelHeight), QColor(30, 30, 30));
         p.fillRect(QRect(x + reelWidth, reelTop, 1, reelHeight), QColor(30, 30, 30));
     }
@@ -179,12 +179,10 @@ void paintReelHousing(QPainter& p) {
     p.restore();
 }
 
-void paintBannerBand(QImage& image, QPainter& p) {
+void paintBannerBand(QPainter& p) {
     p.fillRect(span(27, 221, 29, 242), QColor(20, 20, 28));
     p.fillRect(span(340, 221, 342, 242), QColor(20, 20, 28));
-    p.end();
-    fillMarquee(image, bannerBand, bannerBand.top());
-    p.begin(&image);
+    fillMarquee(p, bannerBand, bannerBand.top());
 }
 
 void paintPayTableFrame(QPainter& p) {
@@ -209,14 +207,11 @@ void paintMarqueeBulbs(QPainter& p, const QRect& panel) {
     p.restore();
 }
 
-void paintBaseMarquee(QImage& image, QPainter& p) {
+void paintBaseMarquee(QPainter& p) {
     // The banner's background tile is taken from the top-left of this panel.
     const QRect panel = span(30, 430, 339, 473);
     chromeRing(p, panel.adjusted(-3, -3, 3, 3), 3);
-    p.end();
-    fillMarquee(image, panel, bannerTileOrigin.y());
-    p.begin(&image);
-    p.setRenderHint(QPainter::Antialiasing);
+    fillMarquee(p, panel, bannerTileOrigin.y());
     const QFont f = font("Liberation Sans", 15, QFont::Black, true);
     const QPainterPath words = textPath("PROGRESSIVE  JACKPOT", f, QPointF(184.5, 451));
     p.save();
@@ -295,8 +290,8 @@ QImage drawCabinet() {
     paintMeterStrip(p);
     paintReelHousing(p);
     paintPayTableFrame(p);
-    paintBannerBand(image, p);
-    paintBaseMarquee(image, p);
+    paintBannerBand(p);
+    paintBaseMarquee(p);
     paintCoinTray(p);
     paintSideTrims(p);
     paintLeverMount(p);
@@ -326,26 +321,29 @@ void paintBeaconBase(QPainter& p) {
     p.drawRect(QRectF(4, 30.2, 24, 1.2));
 }
 
+// The turning beam, added as light over whatever lies behind it: a cone sweeping out to one side.
 void paintGlare(QPainter& p, double side) {
-    const QPointF source(16 + side * 5.5, 15);
-    QRadialGradient halo(source, 17);
-    halo.setColorAt(0, QColor(255, 220, 150, 230));
-    halo.setColorAt(0.35, QColor(255, 90, 40, 120));
-    halo.setColorAt(1, QColor(255, 40, 20, 0));
+    p.save();
+    p.setCompositionMode(QPainter::CompositionMode_Plus);
     p.setPen(Qt::NoPen);
-    p.setBrush(halo);
-    p.drawEllipse(source, 17, 17);
-    // The beam sweeping out to the side.
+    const QPointF source(16 + side * 6, 16);
     QPainterPath beam;
     beam.moveTo(source);
-    beam.lineTo(source.x() + side * 20, source.y() - 10);
-    beam.lineTo(source.x() + side * 20, source.y() + 9);
+    beam.lineTo(source.x() + side * 26, source.y() - 14);
+    beam.lineTo(source.x() + side * 26, source.y() + 12);
     beam.closeSubpath();
-    QLinearGradient fade(source, source + QPointF(side * 16, 0));
-    fade.setColorAt(0, QColor(255, 240, 200, 200));
-    fade.setColorAt(1, QColor(255, 120, 60, 0));
+    QRadialGradient fade(source, 22);
+    fade.setColorAt(0, QColor(255, 230, 170, 255));
+    fade.setColorAt(0.4, QColor(230, 120, 60, 150));
+    fade.setColorAt(1, QColor(120, 30, 10, 0));
     p.setBrush(fade);
     p.drawPath(beam);
+    QRadialGradient halo(source, 9);
+    halo.setColorAt(0, QColor(255, 240, 200, 230));
+    halo.setColorAt(1, QColor(255, 120, 60, 0));
+    p.setBrush(halo);
+    p.drawEllipse(source, 9, 9);
+    p.restore();
 }
 
 void paintDome(QPainter& p, int state) {
@@ -390,10 +388,12 @@ QImage drawJackpotLight(const QImage& cabinet, int state) {
     QImage image = cabinet.copy(jackpotLightRect);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    if (state != 0) paintGlare(p, state == 1 ? -1 : 1);
     paintBeaconBase(p);
     paintDome(p, state);
-    if (state != 0) sparkle(p, QPointF(state == 1 ? 9 : 23, 12), 6.5, QColor(255, 255, 235));
+    if (state != 0) {
+        paintGlare(p, state == 1 ? -1 : 1);
+        sparkle(p, QPointF(state == 1 ? 7.5 : 24.5, 14), 5, QColor(255, 255, 235));
+    }
     return image;
 }
 

@@ -4,6 +4,7 @@
 #include "paint.h"
 
 #include <array>
+#include <utility>
 
 using namespace art;
 
@@ -46,9 +47,9 @@ struct LedColours {
 };
 
 LedColours ledColours(const QColor& base, double unlitLevel) {
-    QColor glow = base;
-    glow.setAlpha(70);
-    return {base, lighter(base, 0.55), glow, darker(base, 1.0 - unlitLevel)};
+    QColor core = lighter(base, 0.45);
+    core.setAlpha(190);
+    return {base, core, base, darker(base, 1.0 - unlitLevel)};
 }
 
 void paintGlyph(QPainter& p, unsigned lit, const LedColours& c, bool drawUnlit) {
@@ -62,22 +63,25 @@ void paintGlyph(QPainter& p, unsigned lit, const LedColours& c, bool drawUnlit) 
     for (int s = 0; s < 7; ++s) {
         if (!((lit >> s) & 1u)) continue;
         const QPolygonF shape = segmentShape(s);
-        p.setPen(QPen(c.glow, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.setBrush(c.glow);
-        p.drawPolygon(shape);
+        for (const auto& [width, alpha] : {std::pair{2.6, 35}, std::pair{1.3, 70}}) {
+            QColor glow = c.glow;
+            glow.setAlpha(alpha);
+            p.setPen(QPen(glow, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.setBrush(Qt::NoBrush);
+            p.drawPolygon(shape);
+        }
         p.setPen(Qt::NoPen);
         p.setBrush(c.lit);
         p.drawPolygon(shape);
         // The hot core along the segment's middle.
+        const QRectF box = shape.boundingRect();
+        const bool horizontal = box.width() > box.height();
         QTransform shrink;
-        const QPointF centre = shape.boundingRect().center();
-        shrink.translate(centre.x(), centre.y());
-        shrink.scale(0.8, 0.8);
-        shrink.translate(-centre.x(), -centre.y());
-        QPainterPath core;
-        core.addPolygon(shrink.map(shape));
-        p.setBrush(QColor(c.core.red(), c.core.green(), c.core.blue(), 150));
-        p.drawPath(core);
+        shrink.translate(box.center().x(), box.center().y());
+        shrink.scale(horizontal ? 0.8 : 0.4, horizontal ? 0.4 : 0.8);
+        shrink.translate(-box.center().x(), -box.center().y());
+        p.setBrush(c.core);
+        p.drawPolygon(shrink.map(shape));
     }
 }
 
@@ -99,6 +103,9 @@ QImage drawStrip(const QColor& base, double scale, double unlitLevel, bool unlit
         paintGlyph(p, d < 10 ? segmentsOfDigit[std::size_t(d)] : 0u, colours, true);
         p.restore();
     }
+    // The point lives in the strip's last columns and must not light the cell before it.
+    const int pointLeft = cell * 11;
+    p.setClipRect(QRect(pointLeft, 0, width - pointLeft, image.height()));
     const double radius = 1.45 * scale;
     QColor halo = base;
     halo.setAlpha(80);
@@ -107,8 +114,8 @@ QImage drawStrip(const QColor& base, double scale, double unlitLevel, bool unlit
     p.drawEllipse(point, radius + 0.8 * scale, radius + 0.8 * scale);
     p.setBrush(colours.lit);
     p.drawEllipse(point, radius, radius);
-    p.setBrush(QColor(colours.core.red(), colours.core.green(), colours.core.blue(), 160));
-    p.drawEllipse(point, radius * 0.55, radius * 0.55);
+    p.setBrush(colours.core);
+    p.drawEllipse(point, radius * 0.5, radius * 0.5);
     return image;
 }
 

@@ -106,7 +106,7 @@ float Oscillator::square(double frequency, double width) {
     double shifted = t + (1.0 - width);
     shifted -= std::floor(shifted);
     v -= polyBlep(shifted, dt);
-    return float(v);
+    return float(v - (2.0 * width - 1.0));  // centred: a narrow pulse has no DC offset
 }
 
 float Noise::white() {

@@ -74,8 +74,8 @@ void paintTube(QImage& image) {
 
 void paintHub(QPainter& p) {
     p.setPen(QPen(QColor(30, 30, 36), 1));
-    p.setBrush(chrome(QPointF(0, 186), QPointF(0, 226)));
-    p.drawRoundedRect(QRectF(-4, 185.5, 16, 40), 3, 3);
+    p.setBrush(chrome(QPointF(0, 190), QPointF(0, 226)));
+    p.drawRoundedRect(QRectF(-4, 190.5, 16, 35), 3, 3);
     const QPointF boss(12, armY);
     p.setBrush(QColor(0, 0, 0, 90));
     p.drawEllipse(boss + QPointF(1.5, 1.5), 13, 13);
@@ -90,7 +90,7 @@ void paintHub(QPainter& p) {
     p.drawEllipse(boss, 5.5, 5.5);
     p.setBrush(sphere(boss, 4.5, QColor(170, 172, 184)));
     p.drawEllipse(boss, 4.5, 4.5);
-    for (double y : {190.0, 221.0}) {
+    for (double y : {194.5, 221.5}) {
         p.setBrush(sphere(QPointF(4, y), 2.3, QColor(160, 160, 170)));
         p.drawEllipse(QPointF(4, y), 2.3, 2.3);
     }

@@ -137,10 +137,10 @@ namespace {
 // One mitred side of a frame, shaded across its thickness.
 void ringSide(QPainter& p, const QPolygonF& side, QPointF outerPoint, QPointF innerPoint, double light) {
     QLinearGradient g(outerPoint, innerPoint);
-    g.setColorAt(0.0, darker(QColor(150, 154, 166), 0.35 - light * 0.2));
-    g.setColorAt(0.3, lighter(QColor(200, 204, 214), light * 0.8));
-    g.setColorAt(0.6, darker(QColor(170, 174, 186), 0.2 - light * 0.2));
-    g.setColorAt(1.0, darker(QColor(90, 94, 106), 0.3 - light * 0.3));
+    g.setColorAt(0.0, darker(QColor(120, 124, 136), 0.3 - light * 0.2));
+    g.setColorAt(0.35, lighter(QColor(222, 226, 236), std::max(0.0, light) * 0.9));
+    g.setColorAt(0.65, darker(QColor(150, 154, 168), 0.1 - light * 0.1));
+    g.setColorAt(1.0, darker(QColor(70, 72, 84), 0.4));
     p.setBrush(g);
     p.drawPolygon(side);
 }

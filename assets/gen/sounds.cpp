@@ -36,11 +36,11 @@ Buffer softBuzzer() {
 }
 
 Buffer sadTrombone() {
-    Buffer b = silence(0.82);
+    Buffer b = silence(0.8);
     const int notes[4] = {62, 61, 60, 59};
     const double starts[4] = {0.0, 0.17, 0.34, 0.51};
     for (int i = 0; i < 4; ++i) {
-        const double length = i == 3 ? 0.31 : 0.16;
+        const double length = i == 3 ? 0.29 : 0.16;
         mixAt(b, brass(noteFrequency(notes[i]) / 2, length, i == 3 ? 0.025 : 0.0), starts[i], 0.5);
     }
     return b;
@@ -122,15 +122,17 @@ Buffer spinWhirr() {
     clickNoise.bandPass(2600, 2.0);
     rumble.lowPass(300);
     humFilter.lowPass(500);
-    Oscillator tickLow, tickHigh, hum;
+    Oscillator hum;
     Buffer b = silence(0.25);
     for (std::size_t i = 0; i < b.size(); ++i) {
         const double t = double(i) / rate;
-        const double sinceClick = std::fmod(t, clickPeriod);
+        // The first click comes just after the 1 ms fade-in, so that a restart begins with a click.
+        const double sinceClick = std::fmod(t - 0.001 + clickPeriod, clickPeriod);
         const float n = noise.white();
         const double pawl = std::exp(-sinceClick / 0.001);
-        const double click = (0.6 * tickLow.sine(1900) + 0.35 * tickHigh.sine(3300)) * pawl +
-                             clickNoise.process(n) * std::exp(-sinceClick / 0.0006) * 2.0;
+        // Every click the same: the pawl's ring starts afresh at each tooth.
+        const double ring = 0.6 * std::sin(2 * M_PI * 1900 * sinceClick) + 0.35 * std::sin(2 * M_PI * 3300 * sinceClick);
+        const double click = ring * pawl + clickNoise.process(n) * std::exp(-sinceClick / 0.0006) * 1.2;
         const double motor = humFilter.process(hum.saw(humFrequency)) * 0.3 + rumble.process(n) * 0.25;
         const double env = t < 0.2 ? 1.0 : 1.0 - (t - 0.2) / 0.05;
         b[i] = float((click + motor) * env);
