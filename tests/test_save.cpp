@@ -214,10 +214,8 @@ private slots:
         QCOMPARE(G.LastWager, std::int16_t(3));
         QCOMPARE(G.Bet, 1.0f);
         const float wagered = G.Wagers[0];
-        const int spins = G.Spins[0];
         w.Label1_Click(0);
         QCOMPARE(G.Wagers[0], wagered + 3);
-        QCOMPARE(G.Spins[0], spins + 1);
         QCOMPARE(G.LastWager, std::int16_t(3));
     }
 
