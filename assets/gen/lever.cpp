@@ -14,8 +14,10 @@ namespace {
 constexpr int leverWidth = 102, leverHeight = 226;
 constexpr double rodX = 71.5;       // centre line of the straight rod
 constexpr double rodHalf = 6.0;     // half its thickness
-constexpr double rodBottom = 190;   // where the bend starts
-constexpr double bendRadius = 16;
+// The return stroke of the pull leaves rod rows drawn down to row 209, so the bend, the arm and the
+// hub all sit below it.
+constexpr double rodBottom = 213;   // where the bend starts
+constexpr double bendRadius = 4;
 constexpr double armY = rodBottom + bendRadius;
 constexpr double armEnd = 20;       // where the arm enters the hub
 const QPointF ballCentre(71.5, 28);
@@ -74,26 +76,22 @@ void paintTube(QImage& image) {
 
 void paintHub(QPainter& p) {
     p.setPen(QPen(QColor(30, 30, 36), 1));
-    p.setBrush(chrome(QPointF(0, 190), QPointF(0, 226)));
-    p.drawRoundedRect(QRectF(-4, 190.5, 16, 35), 3, 3);
-    const QPointF boss(12, armY);
+    p.setBrush(chrome(QPointF(0, 210), QPointF(0, 226)));
+    p.drawRoundedRect(QRectF(-4, 210.5, 16, 15), 3, 3);
+    const QPointF boss(12, armY + 1);
     p.setBrush(QColor(0, 0, 0, 90));
-    p.drawEllipse(boss + QPointF(1.5, 1.5), 13, 13);
-    QRadialGradient metal(boss, 13, boss + QPointF(-4, -5));
+    p.drawEllipse(boss + QPointF(1.5, 1.5), 7, 7);
+    QRadialGradient metal(boss, 7, boss + QPointF(-3, -3));
     metal.setColorAt(0, QColor(255, 255, 255));
     metal.setColorAt(0.45, QColor(180, 184, 196));
     metal.setColorAt(0.8, QColor(100, 104, 116));
     metal.setColorAt(1, QColor(60, 62, 72));
     p.setBrush(metal);
-    p.drawEllipse(boss, 12.5, 12.5);
+    p.drawEllipse(boss, 7, 7);
     p.setBrush(QColor(30, 30, 36));
-    p.drawEllipse(boss, 5.5, 5.5);
-    p.setBrush(sphere(boss, 4.5, QColor(170, 172, 184)));
-    p.drawEllipse(boss, 4.5, 4.5);
-    for (double y : {194.5, 221.5}) {
-        p.setBrush(sphere(QPointF(4, y), 2.3, QColor(160, 160, 170)));
-        p.drawEllipse(QPointF(4, y), 2.3, 2.3);
-    }
+    p.drawEllipse(boss, 3.5, 3.5);
+    p.setBrush(sphere(boss, 2.8, QColor(170, 172, 184)));
+    p.drawEllipse(boss, 2.8, 2.8);
 }
 
 void paintBall(QPainter& p) {

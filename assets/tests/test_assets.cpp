@@ -113,10 +113,11 @@ private slots:
                         QCOMPARE(cabinet.pixel(30 + u + 10 * i, 222 + v + 10 * j), cabinet.pixel(250 + u, 430 + v));
     }
 
-    // The pull animation shifts the top rows of the lever down: the straight rod must look alike in every row.
+    // The pull animation shifts the top rows of the lever down and its return leaves rod rows drawn
+    // down to row 209: the straight rod must look alike in all those rows.
     void leverRodIsTheSameInEveryRow() {
         const QImage lever = picture("LEVER.BMP");
-        for (int y = 60; y < 190; ++y)
+        for (int y = 60; y < 210; ++y)
             for (int x = 0; x < 101; ++x) QCOMPARE(lever.pixel(x, y), lever.pixel(x, 60));
         bool rod = false;
         for (int x = 0; x < 101; ++x) rod = rod || lever.pixel(x, 120) != windowBrown;
