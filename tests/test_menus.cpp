@@ -67,6 +67,13 @@ private slots:
         QCOMPARE(G.Jackpot[0], jackpot0);
         QCOMPARE(G.Wager, std::int16_t(2));
         QCOMPARE(m.w().caption(), std::string("Zephran Slots 95"));
+
+        // The coins inserted under theme 0 are spent on the next pull, on theme 1's wheels.
+        m.w().mnuChange[1]->click();
+        m.w().Label1_Click(0);
+        QCOMPARE(G.LastWager, std::int16_t(2));
+        QCOMPARE(G.Spins[0], 0);
+        QVERIFY(G.Spins[1] >= 1);
     }
 
     void newGameStartsANewBankForTheChosenGameOnly() {

@@ -326,8 +326,8 @@ private slots:
         QCOMPARE(G.Wagers[2], 77.0f);
     }
 
-    // A file cut short: missing slots show and load as new ones; a save completes the file
-    // up to its slot without touching the slots that are whole.
+    // A file cut short: missing slots show and load as new ones; the next save completes the
+    // file to its ten slots without touching the slots that are whole.
     void shortFile() {
         testenv::Machine m;
         const std::string whole = recordNamed(0, "Alpha").bytes() + "\r\n" + recordNamed(1, "Beta").bytes() + "\r\n";
@@ -346,11 +346,13 @@ private slots:
         G.Credits = 640;
         saveSlot(m.w(), 5, "Zeta");
         const std::string after = m.folder().read("HIGH.SAV");
-        QCOMPARE(after.size(), std::size_t(6 * SlotSize));
+        QCOMPARE(after.size(), std::size_t(SaveFileSize));
         QCOMPARE(after.substr(0, whole.size()), whole);
-        for (int k = 2; k < 5; ++k) QCOMPARE(slotOf(after, k), creationRecord(k).bytes());
+        for (int k = 2; k < SlotCount; ++k) {
+            if (k != 5) QCOMPARE(slotOf(after, k), creationRecord(k).bytes());
+            QCOMPARE(after.substr(std::size_t(slotOffset(k) + RecordSize), 2), std::string("\r\n"));
+        }
         QCOMPARE(slotOf(after, 5).substr(0, 50), "Zeta" + std::string(36, ' ') + "640.00    ");
-        QCOMPARE(after.substr(after.size() - 2), std::string("\r\n"));
     }
 
     void fieldsThatHoldNoNumbers() {

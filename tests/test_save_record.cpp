@@ -254,8 +254,9 @@ private slots:
         QCOMPARE(recordFromFile(savedRecord().bytes(), 2).bytes(), savedRecord().bytes());
     }
 
-    // Files of every length: whole slots keep every byte, the slot saved reads back as saved,
-    // and every other slot reads as it read before.
+    // Files of every length: a whole file gets just the record; a file cut short comes out
+    // whole, with its whole slots unchanged but the one saved, the saved slot reading back as
+    // saved and every other slot reading as it read before.
     void saveIntoFilesOfAnyLength_data() {
         QTest::addColumn<int>("size");
         QTest::addColumn<int>("slot");
@@ -263,13 +264,14 @@ private slots:
         QTest::addColumn<int>("length");
         QTest::newRow("whole file") << 5170 << 3 << 1551LL << 515;
         QTest::newRow("whole file, last slot") << 5170 << 9 << 4653LL << 515;
-        QTest::newRow("empty file") << 0 << 0 << 0LL << 517;
-        QTest::newRow("empty file, later slot") << 0 << 4 << 0LL << 5 * 517;
-        QTest::newRow("two slots, fourth saved") << 1034 << 3 << 1034LL << 2 * 517;
-        QTest::newRow("third slot cut short") << 1134 << 5 << 1034LL << 4 * 517;
-        QTest::newRow("record whole, no CR LF") << 1032 << 1 << 517LL << 515;
-        QTest::newRow("CR LF missing before the slot") << 1032 << 3 << 1032LL << 2 + 2 * 517;
-        QTest::newRow("slot inside, file cut later") << 3000 << 2 << 1034LL << 515;
+        QTest::newRow("empty file") << 0 << 0 << 0LL << 5170;
+        QTest::newRow("empty file, later slot") << 0 << 4 << 0LL << 5170;
+        QTest::newRow("two slots, fourth saved") << 1034 << 3 << 1034LL << 5170 - 1034;
+        QTest::newRow("two slots, first saved") << 1034 << 0 << 0LL << 5170;
+        QTest::newRow("third slot cut short") << 1134 << 5 << 1034LL << 5170 - 1034;
+        QTest::newRow("record whole, no CR LF") << 1032 << 1 << 517LL << 5170 - 517;
+        QTest::newRow("CR LF missing before the slot") << 1032 << 3 << 1032LL << 5170 - 1032;
+        QTest::newRow("slot inside, file cut later") << 3000 << 2 << 1034LL << 5170 - 1034;
     }
     void saveIntoFilesOfAnyLength() {
         QFETCH(int, size);
@@ -282,25 +284,24 @@ private slots:
             full += r.bytes() + "\r\n";
         }
         const std::string before = full.substr(0, std::size_t(size));
-        const FileWrite write = saveWrite(size, slot, savedRecord());
+        const FileWrite write = saveWrite(before, slot, savedRecord());
         QTEST(qlonglong(write.offset), "offset");
         QTEST(int(write.bytes.size()), "length");
 
         const std::string after = applied(before, write);
+        QCOMPARE(after.size(), std::size_t(SaveFileSize));
         for (int k = 0; k < SlotCount; ++k) {
             const std::int64_t end = slotOffset(k) + RecordSize;
-            const std::string readBefore = before.size() >= std::size_t(end) ? slotBytes(before, k) : "";
-            const std::string readAfter = after.size() >= std::size_t(end) ? slotBytes(after, k) : "";
+            const bool wasWhole = before.size() >= std::size_t(end);
+            const std::string readBefore = wasWhole ? slotBytes(before, k) : "";
             if (k == slot) {
-                QCOMPARE(recordFromFile(readAfter, k).bytes(), savedRecord().bytes());
+                QCOMPARE(slotBytes(after, k), savedRecord().bytes());
             } else {
-                QCOMPARE(recordFromFile(readAfter, k).bytes(), recordFromFile(readBefore, k).bytes());
+                QCOMPARE(slotBytes(after, k), recordFromFile(readBefore, k).bytes());
+                if (wasWhole) QCOMPARE(slotBytes(after, k), readBefore);
             }
+            QCOMPARE(after.substr(std::size_t(end), 2), std::string("\r\n"));
         }
-        // Whole slots before the write keep every byte; every slot written has its CR LF.
-        QCOMPARE(after.substr(0, std::size_t(write.offset)), before.substr(0, std::size_t(write.offset)));
-        for (int k = 0; k < slot; ++k)
-            QCOMPARE(after.substr(std::size_t(slotOffset(k) + RecordSize), 2), std::string("\r\n"));
     }
 };
 

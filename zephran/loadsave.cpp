@@ -8,8 +8,6 @@
 
 #include <QLabel>
 #include <functional>
-#include <filesystem>
-#include <system_error>
 
 namespace zephran {
 
@@ -39,12 +37,6 @@ void reportFileError(const std::string& path, const std::string& failure) {
 
 plat::Bytes toBytes(const std::string& s) { return plat::Bytes(s.begin(), s.end()); }
 std::string fromBytes(const plat::Bytes& b) { return std::string(b.begin(), b.end()); }
-
-std::int64_t fileSize(const std::string& path) {
-    std::error_code error;
-    const auto size = std::filesystem::file_size(path, error);
-    return error ? 0 : std::int64_t(size);
-}
 
 template <std::size_t N>
 int firstChecked(const std::array<plat::MenuItem*, N>& group, int fallback) {
@@ -87,8 +79,11 @@ bool CreateSaveFile() {
 bool SaveGame(int slot, const std::string& name) {
     const std::string path = saveFilePath();
     fillForSave(buffer, currentState(name));
-    const FileWrite write = saveWrite(fileSize(path), slot, buffer);
-    if (plat::writeAt(path, write.offset, toBytes(write.bytes))) return true;
+    // The file is read first: one cut short is completed by the same write.
+    if (const auto bytes = plat::readFile(path)) {
+        const FileWrite write = saveWrite(fromBytes(*bytes), slot, buffer);
+        if (plat::writeAt(path, write.offset, toBytes(write.bytes))) return true;
+    }
     reportFileError(path, "cannot be written");
     return false;
 }
@@ -112,6 +107,7 @@ LoadSave::LoadSave(QWidget* owner) : plat::Dialog(owner, 4680, 4095, false) {
     place(Label1, 120, 120, 1935, 375);
     Label1->setFont(plat::formFont("MS Sans Serif", 9.75, true));
     Label1->setStyleSheet("color: #0000FF; background: transparent;");
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label1->hide();
 
     Text1 = new FocusLineEdit(this, [this] { Text1_GotFocus(); });

@@ -106,15 +106,17 @@ SaveRecord recordFromFile(const std::string& bytesRead, int slot) {
     return SaveRecord(bytesRead.substr(0, std::size_t(RecordSize)));
 }
 
-FileWrite saveWrite(std::int64_t fileSize, int slot, const SaveRecord& record) {
+FileWrite saveWrite(const std::string& fileBytes, int slot, const SaveRecord& record) {
     const std::int64_t offset = slotOffset(slot);
-    if (fileSize >= offset + RecordSize) return {offset, record.bytes()};
+    const auto fileSize = std::int64_t(fileBytes.size());
+    if (fileSize >= SaveFileSize) return {offset, record.bytes()};
     // The first slot whose record is not whole; every slot before it is.
     const std::int64_t firstShort = fileSize < RecordSize ? 0 : (fileSize - RecordSize) / SlotSize + 1;
-    const std::int64_t start = std::min(fileSize, slotOffset(int(firstShort)));
-    std::string image = creationFile();
+    const std::int64_t kept = std::min(fileSize, slotOffset(int(firstShort)));
+    std::string image = fileBytes.substr(0, std::size_t(kept)) + creationFile().substr(std::size_t(kept));
     image.replace(std::size_t(offset), std::size_t(RecordSize), record.bytes());
-    return {start, image.substr(std::size_t(start), std::size_t(offset + SlotSize - start))};
+    const std::int64_t start = std::min(offset, kept);
+    return {start, image.substr(std::size_t(start))};
 }
 
 std::string formatDecimal(double value, int width) {

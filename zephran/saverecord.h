@@ -100,15 +100,16 @@ std::string slotName(const SaveRecord& record);
 // as the slot's creation record.
 SaveRecord recordFromFile(const std::string& bytesRead, int slot);
 
-// What a save writes into a file of the given size. When the slot's record is whole, just the
-// record at its offset. Otherwise the file is completed up to and including the slot, from the
-// first slot that is cut short or missing: creation records for the slots before it, each slot
-// followed by CR LF, so no byte of a whole slot changes.
+// What a save writes into a file that holds the given bytes. When the file is whole, just the
+// record at its offset. A file cut short is completed to its ten slots at the same time: from
+// the first slot that is cut short or missing on, the creation records follow, each slot with
+// its CR LF, and the one contiguous write rewrites any whole slot on the way with its own bytes,
+// so no byte of a whole slot changes but the saved record.
 struct FileWrite {
     std::int64_t offset;
     std::string bytes;
 };
-FileWrite saveWrite(std::int64_t fileSize, int slot, const SaveRecord& record);
+FileWrite saveWrite(const std::string& fileBytes, int slot, const SaveRecord& record);
 
 // "######0.00"-style: two decimals, rounded half away from zero; a value too large for the
 // width becomes the largest one that fits.
