@@ -1,12 +1,16 @@
 // The platform layer: rectangle copies, drawing primitives, files, time, timers, sound and random numbers.
 #include "clock.h"
 #include "files.h"
+#include "form.h"
+#include "menu.h"
 #include "random.h"
 #include "sound.h"
 #include "surface.h"
 #include "testenv.h"
 #include "timer.h"
 
+#include <QAction>
+#include <QScreen>
 #include <QtTest>
 
 using plat::Color;
@@ -202,6 +206,37 @@ private slots:
         QVERIFY(plat::sound::recorded()[2].audible);
         QCOMPARE(plat::sound::waveLengthMs(wave(300)), 300);
         QCOMPARE(plat::sound::waveLengthMs(wave(500, 11025)), 500);
+    }
+
+    void formCentresItsFixedSizeBeforeTheFirstShow() {
+        plat::Form form(558, 524);
+        form.addMenu("&File")->addItem("Quit");
+        form.centreOnScreen();
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        const QRect outer = form.frameGeometry();
+        QCOMPARE(form.drawingArea()->size(), QSize(558, 524));
+        QCOMPARE(outer.left() - screen.left(), (screen.width() - outer.width()) / 2);
+        QCOMPARE(outer.top() - screen.top(), (screen.height() - outer.height()) / 2);
+    }
+
+    void menuCheckMarksMoveOnlyByCode() {
+        plat::Form form(100, 100);
+        plat::MenuItem* item = form.addMenu("&Options")->addItem("Banner Text");
+        int clicks = 0;
+        item->onClick = [&] { ++clicks; };
+        QVERIFY(!item->action()->isCheckable());  // an unchecked item shows no check box
+        item->action()->trigger();
+        QCOMPARE(clicks, 1);
+        QVERIFY(!item->checked() && !item->action()->isChecked());
+        item->setChecked(true);
+        QVERIFY(item->action()->isChecked());
+        item->action()->trigger();  // the click itself does not move the mark
+        QCOMPARE(clicks, 2);
+        QVERIFY(item->checked() && item->action()->isChecked());
+        item->setChecked(false);
+        QVERIFY(!item->action()->isChecked() && !item->action()->isCheckable());
     }
 
     void scriptedRandomNumbers() {
