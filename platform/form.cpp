@@ -150,8 +150,12 @@ bool Form::minimised() const { return isMinimized(); }
 void Form::centreOnScreen() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return;
+    // Before the first show the window still has Qt's default size; settle the fixed size first.
+    // The frame may only be known once shown, so the first show centres again.
+    if (layout()) layout()->activate();
+    centred_ = true;
     const QRect s = screen->geometry();
-    const QSize outer = frameGeometry().size().expandedTo(sizeHint());
+    const QSize outer = frameGeometry().size();
     move(s.x() + (s.width() - outer.width()) / 2, s.y() + (s.height() - outer.height()) / 2);
 }
 
@@ -207,6 +211,7 @@ void Form::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
     if (shownOnce_) return;
     shownOnce_ = true;
+    if (centred_) centreOnScreen();
     refresh();
 }
 

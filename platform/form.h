@@ -120,6 +120,7 @@ private:
     Canvas* canvas_;
     std::vector<std::unique_ptr<Menu>> menus_;
     bool shownOnce_ = false;
+    bool centred_ = false;
     bool batching_ = false;
     QRect pending_;
 };

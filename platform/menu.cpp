@@ -11,8 +11,8 @@ QString q(const std::string& s) { return QString::fromLatin1(s.c_str()); }
 }  // namespace
 
 MenuItem::MenuItem(QAction* action) : action_(action) {
-    action_->setCheckable(true);
-    action_->setChecked(false);
+    // Only a checked item is checkable, so an unchecked item shows no empty check box.
+    action_->setCheckable(false);
     QObject::connect(action_, &QAction::triggered, [this] {
         action_->setChecked(checked_);  // only code moves the check mark
         click();
@@ -21,6 +21,7 @@ MenuItem::MenuItem(QAction* action) : action_(action) {
 
 void MenuItem::setChecked(bool on) {
     checked_ = on;
+    action_->setCheckable(on);
     action_->setChecked(on);
 }
 

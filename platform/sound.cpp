@@ -107,6 +107,8 @@ std::vector<Played> log;
 void openDevice() {
     if (device || sdlStarted) return;
     sdlStarted = true;
+    // SDL would otherwise take over SIGINT and SIGTERM, and the program would no longer end on them.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
     SDL_AudioSpec want{};
     want.freq = DeviceRate;

@@ -1,12 +1,16 @@
 // The platform layer: rectangle copies, drawing primitives, files, time, timers, sound and random numbers.
 #include "clock.h"
 #include "files.h"
+#include "form.h"
+#include "menu.h"
 #include "random.h"
 #include "sound.h"
 #include "surface.h"
 #include "testenv.h"
 #include "timer.h"
 
+#include <QAction>
+#include <QScreen>
 #include <QtTest>
 
 using plat::Color;
@@ -202,6 +206,88 @@ private slots:
         QVERIFY(plat::sound::recorded()[2].audible);
         QCOMPARE(plat::sound::waveLengthMs(wave(300)), 300);
         QCOMPARE(plat::sound::waveLengthMs(wave(500, 11025)), 500);
+    }
+
+    void formCentresItsFixedSizeBeforeTheFirstShow() {
+        plat::Form form(558, 524);
+        form.addMenu("&File")->addItem("Quit");
+        form.centreOnScreen();
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        const QRect outer = form.frameGeometry();
+        QCOMPARE(form.drawingArea()->size(), QSize(558, 524));
+        QCOMPARE(outer.left() - screen.left(), (screen.width() - outer.width()) / 2);
+        QCOMPARE(outer.top() - screen.top(), (screen.height() - outer.height()) / 2);
+    }
+
+    void formPaintsWhenShownRefreshedRestoredAndUncovered() {
+        plat::Form form(60, 40);
+        form.setBackColor(rgb(128, 64, 0));
+        form.setBackgroundPicture(plat::Surface(20, 20, rgb(255, 255, 255)));
+        int paints = 0;
+        form.onPaint = [&] { ++paints; };
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QCOMPARE(paints, 1);
+        form.surface().fillRect(0, 0, 59, 39, rgb(0, 0, 255));  // run-time drawing shows at once...
+        form.refresh();                                          // ...and a refresh clears it
+        QCOMPARE(paints, 2);
+        QCOMPARE(form.surface().pixel(5, 5), rgb(255, 255, 255));  // the persistent background
+        QCOMPARE(form.surface().pixel(40, 30), rgb(128, 64, 0));
+        form.showMinimized();
+        QTRY_VERIFY(form.minimised());
+        QTest::qWait(20);  // the platform confirms the new state
+        form.showNormal();
+        QTRY_COMPARE(paints, 3);
+        QTest::qWait(20);
+        QCOMPARE(paints, 3);  // one restore, one paint
+        plat::Dialog dialog(&form, 3000, 2000, true);
+        testenv::OnModal close([](QWidget* d) { if (d) d->hide(); });
+        dialog.showModal();
+        QVERIFY(close.ran());
+        QCOMPARE(paints, 4);
+    }
+
+    void keysReachTheFormWithTheRuntimesCodes_data() {
+        QTest::addColumn<int>("qtKey");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("code");
+        QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier) << 13;
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << 13;
+        QTest::newRow("b") << int(Qt::Key_B) << int(Qt::NoModifier) << 66;
+        QTest::newRow("shifted B") << int(Qt::Key_B) << int(Qt::ShiftModifier) << 66;
+        QTest::newRow("right logo key") << int(Qt::Key_Super_R) << int(Qt::NoModifier) << 92;
+    }
+    void keysReachTheFormWithTheRuntimesCodes() {
+        QFETCH(int, qtKey);
+        QFETCH(int, modifiers);
+        QFETCH(int, code);
+        plat::Form form(60, 40);
+        int seen = 0;
+        form.onKeyDown = [&](int& keyCode, int) { seen = keyCode; };
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QTest::keyClick(form.drawingArea(), Qt::Key(qtKey), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(seen, code);
+    }
+
+    void menuCheckMarksMoveOnlyByCode() {
+        plat::Form form(100, 100);
+        plat::MenuItem* item = form.addMenu("&Options")->addItem("Banner Text");
+        int clicks = 0;
+        item->onClick = [&] { ++clicks; };
+        QVERIFY(!item->action()->isCheckable());  // an unchecked item shows no check box
+        item->action()->trigger();
+        QCOMPARE(clicks, 1);
+        QVERIFY(!item->checked() && !item->action()->isChecked());
+        item->setChecked(true);
+        QVERIFY(item->action()->isChecked());
+        item->action()->trigger();  // the click itself does not move the mark
+        QCOMPARE(clicks, 2);
+        QVERIFY(item->checked() && item->action()->isChecked());
+        item->setChecked(false);
+        QVERIFY(!item->action()->isChecked() && !item->action()->isCheckable());
     }
 
     void scriptedRandomNumbers() {

@@ -78,6 +78,21 @@ int centredOn300(int w) {
     return x;
 }
 
+// Whether the coin slot shows `text` over the cabinet as the repaint draws it: a dark-grey far
+// shadow, a black shadow and the face in `colour`, centred on x 300 at y 13.
+QString coinValueDiff(const plat::Surface& s, const std::string& text, int colour) {
+    plat::Surface expected = copyOf(s);
+    const QRect label(QPoint(264, 8), QPoint(345, 50));
+    plat::bitBlt(expected, label.left(), label.top(), label.width(), label.height(), graphics().Cabinet, label.left(),
+                 label.top());
+    expected.font() = plat::Font{"MS Sans Serif", 18, true, false};
+    const int x = centredOn300(expected.textWidth(text));
+    expected.print(x + 4, 17, text, QBColor(8));
+    expected.print(x + 2, 15, text, QBColor(0));
+    expected.print(x + 1, 14, text, QBColor(colour));
+    return firstDifference(s, expected, label);
+}
+
 const QStringList unlitPayTable{"----", "----", "----", "----", "---", "---", "---"};
 
 }  // namespace
@@ -124,15 +139,7 @@ private slots:
         QVERIFY(countColour(s, QRect(QPoint(354, 35), QPoint(420, 55)), QBColor(12)) > 0);
 
         // The coin value "$1" in yellow over its far shadow, centred on x 300.
-        plat::Surface expected = copyOf(s);
-        const QRect label(QPoint(264, 8), QPoint(345, 50));
-        plat::bitBlt(expected, label.left(), label.top(), label.width(), label.height(), gr.Cabinet, label.left(), label.top());
-        expected.font() = plat::Font{"MS Sans Serif", 18, true, false};
-        const int x = centredOn300(expected.textWidth("$1"));
-        expected.print(x + 4, 17, "$1", QBColor(8));
-        expected.print(x + 2, 15, "$1", QBColor(0));
-        expected.print(x + 1, 14, "$1", QBColor(14));
-        diff = firstDifference(s, expected, label);
+        diff = coinValueDiff(s, "$1", 14);
         QVERIFY2(diff.isEmpty(), qPrintable(diff));
 
         // The captions in palette colour 12.
@@ -181,6 +188,25 @@ private slots:
             QCOMPARE(countColour(s, caption, QBColor(12)), 0);
             QVERIFY(countColour(s, caption, QBColor(10)) > 0);
         }
+    }
+
+    void betAmountRedrawsTheCoinValue_data() {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("colour");
+        QTest::newRow("$10") << 0 << "$10" << 9;
+        QTest::newRow("$5") << 1 << "$5" << 12;
+        QTest::newRow("$1") << 2 << "$1" << 14;
+    }
+    void betAmountRedrawsTheCoinValue() {
+        QFETCH(int, index);
+        QFETCH(QString, text);
+        QFETCH(int, colour);
+        testenv::Machine m;
+        m.w().mnuBet_Click(index == 0 ? 1 : 0);  // a different coin value first
+        m.w().mnuBet_Click(index);
+        const QString diff = coinValueDiff(m.w().surface(), text.toStdString(), colour);
+        QVERIFY2(diff.isEmpty(), qPrintable(diff));
     }
 
     void bonusCaptionFollowsTheGame_data() {
