@@ -13,9 +13,10 @@ void shape(QPainter& p, const QPainterPath& path, const QBrush& fill, bool small
     fillOutlined(p, path, fill, outline, rim(small));
 }
 
-void label(QPainter& p, const QString& text, const QFont& font, const QPointF& centre, const QBrush& fill,
-           const QColor& outline, double outlineWidth) {
-    const QPainterPath path = textPath(text, font, centre);
+namespace {
+// Lettering: a round-joined outline under the fill.
+void outlinedText(QPainter& p, const QPainterPath& path, const QBrush& fill, const QColor& outline,
+                  double outlineWidth) {
     p.save();
     p.setPen(QPen(outline, outlineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
@@ -25,18 +26,16 @@ void label(QPainter& p, const QString& text, const QFont& font, const QPointF& c
     p.drawPath(path);
     p.restore();
 }
+}  // namespace
+
+void label(QPainter& p, const QString& text, const QFont& font, const QPointF& centre, const QBrush& fill,
+           const QColor& outline, double outlineWidth) {
+    outlinedText(p, textPath(text, font, centre), fill, outline, outlineWidth);
+}
 
 void labelInBox(QPainter& p, const QString& text, const QFont& font, const QRectF& box, const QBrush& fill,
                 const QColor& outline, double outlineWidth) {
-    const QPainterPath path = textInBox(text, font, box);
-    p.save();
-    p.setPen(QPen(outline, outlineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(path);
-    p.setPen(Qt::NoPen);
-    p.setBrush(fill);
-    p.drawPath(path);
-    p.restore();
+    outlinedText(p, textInBox(text, font, box), fill, outline, outlineWidth);
 }
 
 QPainterPath seven(const QRectF& box) {
