@@ -170,10 +170,7 @@ private slots:
     void digitColourChangeRedrawsMetersAndCaptions() {
         testenv::Machine m;
         m.w().refresh();
-        // What the digit-colour command changes before it repaints the window.
-        graphics().Digits.assign(graphics().Image1[4]);
-        G.LabelColor = 10;
-        m.w().refresh();
+        m.w().mnuDigits_Click(4);  // Red: red digits, green captions, and a full repaint
         const plat::Surface& s = m.w().surface();
         QString diff = smallMeterDiff(s, 89, 52, "__500.00");
         QVERIFY2(diff.isEmpty(), qPrintable(diff));
