@@ -14,7 +14,7 @@ Output::Output(const QString& folder) : dir(folder) {
 void Output::report(const QString& name, bool written) {
     if (written) return;
     ++failures;
-    std::fprintf(stderr, "zephran_assets_gen: cannot write %s\n", qPrintable(dir.filePath(name)));
+    std::fprintf(stderr, "assets: cannot write %s\n", qPrintable(dir.filePath(name)));
 }
 
 void Output::picture(const QString& name, const QImage& image) {

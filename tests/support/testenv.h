@@ -1,40 +1,12 @@
-// Test support: a started machine on a fresh copy of the program folder, with the virtual clock,
-// the sound recorder, scripted message boxes and a catchable program end.
+// Test support of the slot machine: a started machine on a fresh copy of the program folder.
 #pragma once
 
-#include "msgbox.h"
 #include "slots.h"
-#include "surface.h"
+#include "testkit.h"
 
-#include <QTemporaryDir>
-#include <QTimer>
-#include <functional>
 #include <memory>
-#include <string>
-#include <vector>
 
 namespace testenv {
-
-// Thrown where the program would end.
-struct ProgramEnded {};
-
-// Installs the test platform: virtual clock, sound recorder, scripted message boxes (every box
-// answers OK unless told otherwise), end-program hook throwing ProgramEnded.
-void installTestPlatform();
-
-// A temporary copy of the built program folder (pictures, waves, help file).
-class ProgramFolder {
-public:
-    ProgramFolder();
-    std::string path() const;
-    std::string file(const std::string& name) const;  // full path of a file in it
-    void remove(const std::string& name) const;
-    void write(const std::string& name, const std::string& bytes) const;
-    std::string read(const std::string& name) const;
-
-private:
-    std::unique_ptr<QTemporaryDir> dir_;
-};
 
 // The machine after start-up: shared state set, window loaded (not shown).
 class Machine {
@@ -50,30 +22,6 @@ private:
     void start();
     std::unique_ptr<ProgramFolder> folder_;
     std::unique_ptr<zephran::Slots> slots_;
-};
-
-struct MsgBoxes {
-    static std::vector<plat::MsgBoxCall>& calls();
-    static void answerNext(plat::MsgResult r);  // queued answers, then OK
-    static void clear();
-};
-
-// Whether a w x h block of a surface at (x, y) equals a block of another picture at (sx, sy).
-bool sameBlock(const plat::Surface& a, int x, int y, const plat::Surface& b, int sx, int sy, int w, int h);
-
-// Runs the action on the modal dialog once its event loop runs and the dialog is the active
-// window (null when none is showing);
-// a dialog the action leaves open is hidden afterwards, so the modal show returns. Nothing
-// runs when no event loop ran before this object goes out of scope.
-class OnModal {
-public:
-    explicit OnModal(std::function<void(QWidget*)> action);
-    ~OnModal();
-    bool ran() const { return ran_; }
-
-private:
-    std::unique_ptr<QTimer> timer_;
-    bool ran_ = false;
 };
 
 }  // namespace testenv

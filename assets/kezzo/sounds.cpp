@@ -1,0 +1,4 @@
+#include "generators.h"
+#include "output.h"
+
+void writeKezzoSounds(Output&) {}

@@ -1,0 +1,100 @@
+#include "testkit.h"
+
+#include "app.h"
+#include "clock.h"
+#include "random.h"
+#include "sound.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+#include <deque>
+#include <stdexcept>
+
+namespace testenv {
+
+namespace {
+std::vector<plat::MsgBoxCall> boxCalls;
+std::deque<plat::MsgResult> answers;
+}  // namespace
+
+void installTestPlatform() {
+    plat::initApplication(*qApp);
+    plat::virtual_clock::install();
+    plat::sound::useRecorder();
+    plat::random_script::clear();
+    MsgBoxes::clear();
+    plat::setMsgBoxHook([](const plat::MsgBoxCall& call) {
+        boxCalls.push_back(call);
+        if (answers.empty()) return plat::MsgResult::OK;
+        const auto r = answers.front();
+        answers.pop_front();
+        return r;
+    });
+    plat::setEndProgramHook([] { throw ProgramEnded{}; });
+}
+
+ProgramFolder::ProgramFolder() : dir_(std::make_unique<QTemporaryDir>()) {
+    const QDir source(PROGRAM_DIR);
+    for (const QString& name : source.entryList(QDir::Files)) {
+        const QFileInfo info(source.filePath(name));
+        if (info.isExecutable() && !name.contains('.')) continue;  // the programs themselves
+        // Saved games and banner texts of someone who played from the build folder.
+        if (name.endsWith(".SAV", Qt::CaseInsensitive) || name.endsWith(".BAN", Qt::CaseInsensitive)) continue;
+        QFile::copy(info.filePath(), dir_->filePath(name));
+    }
+}
+
+std::string ProgramFolder::path() const { return dir_->path().toStdString(); }
+
+std::string ProgramFolder::file(const std::string& name) const {
+    return dir_->filePath(QString::fromStdString(name)).toStdString();
+}
+
+void ProgramFolder::remove(const std::string& name) const { QFile::remove(QString::fromStdString(file(name))); }
+
+void ProgramFolder::write(const std::string& name, const std::string& bytes) const {
+    QFile f(QString::fromStdString(file(name)));
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw std::runtime_error("cannot write " + name);
+    f.write(bytes.data(), qint64(bytes.size()));
+}
+
+std::string ProgramFolder::read(const std::string& name) const {
+    QFile f(QString::fromStdString(file(name)));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll().toStdString();
+}
+
+std::vector<plat::MsgBoxCall>& MsgBoxes::calls() { return boxCalls; }
+void MsgBoxes::answerNext(plat::MsgResult r) { answers.push_back(r); }
+void MsgBoxes::clear() {
+    boxCalls.clear();
+    answers.clear();
+}
+
+bool sameBlock(const plat::Surface& a, int x, int y, const plat::Surface& b, int sx, int sy, int w, int h) {
+    for (int j = 0; j < h; ++j)
+        for (int i = 0; i < w; ++i)
+            if (a.pixel(x + i, y + j) != b.pixel(sx + i, sy + j)) return false;
+    return true;
+}
+
+OnModal::OnModal(std::function<void(QWidget*)> action) : timer_(std::make_unique<QTimer>()) {
+    timer_->setSingleShot(true);
+    QObject::connect(timer_.get(), &QTimer::timeout, [this, action = std::move(action)] {
+        ran_ = true;
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (dialog) {
+            dialog->activateWindow();
+            QTest::qWaitForWindowActive(dialog);  // so that focus moves as on a desktop
+        }
+        action(dialog);
+        if (dialog && dialog->isVisible()) dialog->hide();
+    });
+    timer_->start(0);
+}
+
+OnModal::~OnModal() = default;
+
+}  // namespace testenv
