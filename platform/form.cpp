@@ -12,10 +12,29 @@
 
 namespace plat {
 
-// The drawing area: shows the form's surface.
+namespace {
+QString latin1(const std::string& s) { return QString::fromLatin1(s.c_str()); }
+
+int shiftState(Qt::KeyboardModifiers m) { return int(m >> 25) & 7; }
+
+int buttonCode(Qt::MouseButton b) {
+    switch (b) {
+    case Qt::LeftButton: return mouse::Left;
+    case Qt::RightButton: return mouse::Right;
+    case Qt::MiddleButton: return mouse::Middle;
+    default: return 0;
+    }
+}
+
+// Controls keep their presses and releases: nothing reaches the form under them.
+void keepMouse(QWidget* control) { control->setAttribute(Qt::WA_NoMousePropagation); }
+}  // namespace
+
+// The drawing area: shows the form's surface (and the back colour where a grown window reaches
+// past it), and reports presses and releases on itself to the form.
 class Canvas : public QWidget {
 public:
-    Canvas(QWidget* parent, const Surface& surface) : QWidget(parent), surface_(surface) {
+    Canvas(Form* form, const Surface& surface) : QWidget(form), form_(form), surface_(surface) {
         setAttribute(Qt::WA_OpaquePaintEvent);
         setFocusPolicy(Qt::StrongFocus);
     }
@@ -24,15 +43,23 @@ protected:
     void paintEvent(QPaintEvent* e) override {
         QPainter p(this);
         p.drawImage(e->rect(), surface_.image(), e->rect());
+        const QRegion outside = QRegion(e->rect()) - QRegion(surface_.image().rect());
+        for (const QRect& r : outside) p.fillRect(r, QColor(toQRgb(form_->backColor_)));
     }
+    void mousePressEvent(QMouseEvent* e) override { report(form_->onMouseDown, e); }
+    void mouseReleaseEvent(QMouseEvent* e) override { report(form_->onMouseUp, e); }
+    void mouseDoubleClickEvent(QMouseEvent* e) override { report(form_->onMouseDown, e); }
 
 private:
+    void report(const std::function<void(int, int, int, int)>& handler, QMouseEvent* e) {
+        const int button = buttonCode(e->button());
+        if (!handler || button == 0) return;
+        const QPoint at = e->position().toPoint();
+        handler(button, shiftState(e->modifiers()), at.x(), at.y());
+    }
+    Form* form_;
     const Surface& surface_;
 };
-
-namespace {
-QString latin1(const std::string& s) { return QString::fromLatin1(s.c_str()); }
-}  // namespace
 
 QFont formFont(const std::string& name, double points, bool bold) {
     Font f;
@@ -59,28 +86,99 @@ int keyCodeOf(int qtKey) {
 
 // ---- controls
 
-ImageBox::ImageBox(QWidget* parent) : QLabel(parent) {}
+ImageBox::ImageBox(QWidget* parent) : QLabel(parent) { keepMouse(this); }
 
 void ImageBox::setPicture(const Surface& picture) {
     picture_ = picture.image();
-    setPixmap(QPixmap::fromImage(picture_));
-    resize(picture_.size());
+    if (!stretched_) resize(picture_.size());
+    update();
+}
+
+void ImageBox::setStretchedSize(int width, int height) {
+    stretched_ = true;
+    resize(width, height);
+    update();
 }
 
 void ImageBox::refresh() { repaint(); }
 
-void ImageBox::mouseReleaseEvent(QMouseEvent* e) {
-    QLabel::mouseReleaseEvent(e);
-    if (rect().contains(e->position().toPoint()) && onClick) onClick();
+void ImageBox::paintEvent(QPaintEvent*) {
+    if (picture_.isNull()) return;
+    QPainter p(this);
+    if (stretched_) p.drawImage(rect(), picture_);
+    else p.drawImage(0, 0, picture_);
 }
 
-ClickArea::ClickArea(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_NoSystemBackground); }
+void ImageBox::mouseReleaseEvent(QMouseEvent* e) {
+    QLabel::mouseReleaseEvent(e);
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && onClick) onClick();
+}
+
+Label::Label(QWidget* parent) : QLabel(parent) {
+    keepMouse(this);
+    setWordWrap(true);
+    setTextFormat(Qt::PlainText);
+    setAlign(Align::Left);
+    applyColours();
+}
+
+void Label::setCaption(const std::string& caption) {
+    caption_ = caption;
+    setText(latin1(caption).replace("\r\n", "\n"));
+}
+
+void Label::setForeColor(Color c) {
+    fore_ = c;
+    applyColours();
+}
+
+void Label::setBackColor(Color c) {
+    back_ = c;
+    transparent_ = false;
+    applyColours();
+}
+
+void Label::setTransparent() {
+    transparent_ = true;
+    applyColours();
+}
+
+void Label::setFontSpec(const std::string& name, double points, bool bold) { setFont(formFont(name, points, bold)); }
+
+void Label::setAlign(Align a) {
+    const Qt::Alignment h = a == Align::Right ? Qt::AlignRight : a == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
+    setAlignment(h | Qt::AlignTop);
+}
+
+void Label::refresh() { repaint(); }
+
+void Label::applyColours() {
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, QColor(toQRgb(fore_)));
+    p.setColor(QPalette::Window, QColor(toQRgb(back_)));
+    setPalette(p);
+    setAutoFillBackground(!transparent_);
+}
+
+Button::Button(QWidget* parent, const std::string& caption) : QPushButton(latin1(caption), parent) {
+    keepMouse(this);
+    setAutoDefault(false);
+    setFont(formFont("MS Sans Serif", 8.25, false));
+    connect(this, &QPushButton::clicked, this, [this] {
+        if (onClick) onClick();
+    });
+}
+
+ClickArea::ClickArea(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_NoSystemBackground);
+    keepMouse(this);
+}
 
 void ClickArea::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) click();
 }
 
-ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent) {}
+ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent) { keepMouse(this); }
 
 void ClickLabel::mouseReleaseEvent(QMouseEvent* e) {
     QLabel::mouseReleaseEvent(e);
@@ -89,15 +187,32 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* e) {
 
 // ---- Form
 
-Form::Form(int clientWidth, int clientHeight) : surface_(clientWidth, clientHeight, backColor_) {
+Form::Form(int clientWidth, int clientHeight, bool withMenuBar) : surface_(clientWidth, clientHeight, backColor_) {
     canvas_ = new Canvas(this, surface_);
     canvas_->setFixedSize(clientWidth, clientHeight);
     setCentralWidget(canvas_);
     surface_.setChangeListener([this](const QRect& r) { present(r); });
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    menuBar();  // the bar exists before any menu is added, so the size below includes it
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    if (withMenuBar) menuBar();  // the bar exists before any menu is added, so the size below includes it
+    setWindowStyle(WindowStyle{});
+}
+
+void Form::setWindowStyle(const WindowStyle& style) {
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (style.controlBox) {
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (style.minButton) flags |= Qt::WindowMinimizeButtonHint;
+        if (style.maxButton) flags |= Qt::WindowMaximizeButtonHint;
+    }
+    setWindowFlags(flags);
+    const bool sizable = style.border == Border::Sizable;
+    layout()->setSizeConstraint(sizable ? QLayout::SetDefaultConstraint : QLayout::SetFixedSize);
+    if (sizable) {
+        // The drawing area keeps its size; a larger window shows the back colour around it.
+        canvas_->setMinimumSize(0, 0);
+        canvas_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        canvas_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+        resize(surface_.width(), surface_.height() + (menuWidget() ? menuWidget()->sizeHint().height() : 0));
+    }
 }
 
 Form::~Form() { surface_.setChangeListener({}); }
@@ -111,13 +226,26 @@ void Form::setBackColor(Color c) {
 
 void Form::setBackgroundPicture(const Surface& picture) { background_.assign(picture); }
 
+Surface& Form::background() {
+    if (background_.isNull()) background_.assign(Surface(surface_.width(), surface_.height(), backColor_));
+    return background_;
+}
+
+void Form::paintBackground() {
+    surface_.fill(backColor_);
+    if (!background_.isNull())
+        bitBlt(surface_, 0, 0, background_.width(), background_.height(), background_, 0, 0);
+}
+
 void Form::refresh() {
     batch([this] {
-        surface_.fill(backColor_);
-        if (!background_.isNull())
-            bitBlt(surface_, 0, 0, background_.width(), background_.height(), background_, 0, 0);
+        paintBackground();
         if (onPaint) onPaint();
     });
+}
+
+void Form::cls() {
+    batch([this] { paintBackground(); });
 }
 
 void Form::batch(const std::function<void()>& draw) {
@@ -180,13 +308,36 @@ ClickArea* Form::addClickArea(int x, int y, int w, int h) {
     return area;
 }
 
+ImageBox* Form::addStretchedImage(int x, int y, int w, int h) {
+    auto* image = addImage(x, y);
+    image->setStretchedSize(w, h);
+    return image;
+}
+
 QLabel* Form::addLabel(int x, int y, int w, int h) {
     auto* label = new QLabel(canvas_);
+    keepMouse(label);
     label->setGeometry(x, y, w, h);
     return label;
 }
 
+Label* Form::addCaption(int x, int y, int w, int h) {
+    auto* label = new Label(canvas_);
+    label->setGeometry(x, y, w, h);
+    return label;
+}
+
+Button* Form::addButton(int x, int y, int w, int h, const std::string& caption) {
+    auto* button = new Button(canvas_, caption);
+    button->setGeometry(x, y, w, h);
+    return button;
+}
+
 void Form::closeEvent(QCloseEvent* e) {
+    if (onQueryUnload && onQueryUnload()) {
+        e->ignore();
+        return;
+    }
     e->accept();
     if (onUnload) onUnload();
 }

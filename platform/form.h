@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QMainWindow>
+#include <QPushButton>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -19,21 +20,60 @@ namespace plat {
 constexpr int TwipsPerPixel = 15;
 constexpr int twips(int t) { return t / TwipsPerPixel; }
 
-// Image control: shows a picture, sized to it.
+// Image control: shows a picture, sized to it, or stretched to the control's size. Disabled, it
+// answers no click and its picture keeps its colours. A press on it never reaches the form.
 class ImageBox : public QLabel {
     Q_OBJECT
 public:
     explicit ImageBox(QWidget* parent);
     void setPicture(const Surface& picture);
+    // The picture drawn at this size from now on (a stretched image control).
+    void setStretchedSize(int width, int height);
     void refresh();  // puts the picture on the screen now
     const QImage& picture() const { return picture_; }
-    std::function<void()> onClick;
+    std::function<void()> onClick;  // left button released over the image
 
 protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 
 private:
     QImage picture_;
+    bool stretched_ = false;
+};
+
+enum class Align { Left, Right, Centre };
+
+// Label control: a caption in a font and colours, on a transparent or a filled background, wrapped
+// at its width. A press on it never reaches the form.
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    explicit Label(QWidget* parent);
+    void setCaption(const std::string& caption);  // CR LF pairs break lines
+    std::string caption() const { return caption_; }
+    void setForeColor(Color c);
+    void setBackColor(Color c);  // a filled background
+    void setTransparent();       // the form shows through (the default)
+    void setFontSpec(const std::string& name, double points, bool bold = true);
+    void setAlign(Align a);
+    void refresh();  // puts it on the screen now
+
+private:
+    void applyColours();
+    std::string caption_;
+    Color fore_ = 0;
+    Color back_ = 0;
+    bool transparent_ = true;
+};
+
+// Command button with an access key ("&Menu"); clicked by the left button or its access key.
+class Button : public QPushButton {
+    Q_OBJECT
+public:
+    Button(QWidget* parent, const std::string& caption);
+    std::function<void()> onClick;
+    void click() { if (isEnabled() && onClick) onClick(); }
 };
 
 // A transparent area that reports clicks (a label with no caption and no background).
@@ -70,21 +110,48 @@ int keyCodeOf(int qtKey);
 
 class Canvas;
 
-// A main window with a menu bar and a fixed drawing area. What code draws on surface() shows at
-// once. refresh(), the first show, and the restore from minimised clear the surface to the
-// background (colour and picture) and run onPaint.
+// Mouse buttons and shift state as form mouse handlers receive them.
+namespace mouse {
+constexpr int Left = 1;
+constexpr int Right = 2;
+constexpr int Middle = 4;
+}  // namespace mouse
+namespace shift {
+constexpr int Shift = 1;
+constexpr int Ctrl = 2;
+constexpr int Alt = 4;
+}  // namespace shift
+
+enum class Border { FixedSingle, Sizable };
+struct WindowStyle {
+    Border border = Border::FixedSingle;
+    bool controlBox = true;  // the title bar's close button (and system menu)
+    bool minButton = true;
+    bool maxButton = false;
+};
+
+// A main window with an optional menu bar and a drawing area of the given client size. What code
+// draws on surface() shows at once. refresh(), the first show, and the restore from minimised
+// clear the surface to the persistent background (colour, picture and what was drawn into
+// background()) and run onPaint; cls() clears without onPaint.
 class Form : public QMainWindow {
     Q_OBJECT
 public:
-    Form(int clientWidth, int clientHeight);
+    Form(int clientWidth, int clientHeight, bool withMenuBar = true);
     ~Form() override;
 
     Surface& surface() { return surface_; }
     QWidget* drawingArea() const;
 
+    void setWindowStyle(const WindowStyle& style);
     void setBackColor(Color c);
+    Color backColor() const { return backColor_; }
     void setBackgroundPicture(const Surface& picture);
+    // The persistent background: drawing into it survives every repaint. It shows on the window at
+    // the next refresh() or cls().
+    Surface& background();
     void refresh();
+    void cls();
     void setCaption(const std::string& caption);
     std::string caption() const;
     void setIcon(const Surface& icon);
@@ -95,12 +162,20 @@ public:
 
     Menu* addMenu(const std::string& caption);
     ImageBox* addImage(int x, int y);
+    ImageBox* addStretchedImage(int x, int y, int w, int h);
     ClickArea* addClickArea(int x, int y, int w, int h);
     QLabel* addLabel(int x, int y, int w, int h);
+    Label* addCaption(int x, int y, int w, int h);
+    Button* addButton(int x, int y, int w, int h, const std::string& caption);
 
     std::function<void()> onPaint;
     std::function<void()> onUnload;
+    // Asked before the window closes by its close box; true keeps it open.
+    std::function<bool()> onQueryUnload;
     std::function<void(int& keyCode, int shift)> onKeyDown;
+    // Presses and releases on the drawing area itself (not on its controls), in client pixels.
+    std::function<void(int button, int shift, int x, int y)> onMouseDown;
+    std::function<void(int button, int shift, int x, int y)> onMouseUp;
 
     // Runs several drawing calls and puts them on the screen together.
     void batch(const std::function<void()>& draw);
@@ -113,7 +188,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    friend class Canvas;
     void present(const QRect& r);
+    void paintBackground();
     Surface surface_;
     Surface background_;
     Color backColor_ = rgb(192, 192, 192);

@@ -32,6 +32,7 @@ void sendF1() {
 }
 
 void show() {
+    if (file.empty()) return;  // a program without a help file has no F1
     ++shown;
     const auto text = readFile(file);
     if (!text) {
