@@ -70,6 +70,35 @@ bool replaceFile(const std::string& path, const Bytes& bytes) {
     return f.commit();
 }
 
+bool replaceFileHead(const std::string& path, const Bytes& head, std::int64_t keepFrom) {
+    QFile old(q(path));
+    const bool hasOld = QFileInfo(q(path)).isFile();
+    if (hasOld && !old.open(QIODevice::ReadOnly)) return false;
+    QSaveFile f(q(path));
+    if (!f.open(QIODevice::WriteOnly)) return false;
+    auto fail = [&f] {
+        f.cancelWriting();
+        return false;
+    };
+    if (f.write(reinterpret_cast<const char*>(head.data()), qint64(head.size())) != qint64(head.size())) return fail();
+    if (hasOld && old.size() > keepFrom) {
+        if (!old.seek(keepFrom)) return fail();
+        while (!old.atEnd()) {
+            const QByteArray chunk = old.read(1 << 16);
+            if (old.error() != QFileDevice::NoError) return fail();
+            if (f.write(chunk) != chunk.size()) return fail();
+        }
+    }
+    if (!f.flush()) return fail();
+    return f.commit();
+}
+
+std::optional<std::int64_t> fileSize(const std::string& path) {
+    const QFileInfo info(q(path));
+    if (!info.exists() || !info.isFile()) return std::nullopt;
+    return info.size();
+}
+
 bool touchFile(const std::string& path) {
     if (QFileInfo(q(path)).isFile()) return true;
     QFile f(q(path));

@@ -26,6 +26,12 @@ bool writeAt(const std::string& path, std::int64_t offset, const Bytes& bytes);
 // Writes a whole new file beside the old one and renames it into place, so a failure leaves
 // the old file as it was.
 bool replaceFile(const std::string& path, const Bytes& bytes);
+// Replaces the file by a new one that begins with head and goes on with the old file's bytes from
+// keepFrom to its end (none when the file is missing), renamed into place only when every byte
+// was written, so a failure leaves the old file as it was.
+bool replaceFileHead(const std::string& path, const Bytes& head, std::int64_t keepFrom);
+// Size of the file in bytes, or nothing when it does not exist or is not a file.
+std::optional<std::int64_t> fileSize(const std::string& path);
 // Creates the file empty when missing; false when it cannot be created.
 bool touchFile(const std::string& path);
 
