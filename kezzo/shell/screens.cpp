@@ -1,5 +1,6 @@
 #include "screens.h"
 
+#include "bj.h"
 #include "chooser.h"
 #include "files.h"
 #include "opening.h"
@@ -29,7 +30,7 @@ std::unique_ptr<ScreenForm> makeScreen(Screen screen) {
     case Screen::Title: return std::make_unique<Opening>();
     case Screen::Chooser: return std::make_unique<Game>();
     case Screen::Poker: return std::make_unique<StandInTable>("Kezzo Video Poker ");
-    case Screen::Blackjack: return std::make_unique<StandInTable>("Kezzo Video BlackJack");
+    case Screen::Blackjack: return std::make_unique<BJ>();
     case Screen::None: break;
     }
     return nullptr;
