@@ -231,6 +231,19 @@ private slots:
         QCOMPARE(CardSuitIdx, 2);
     }
 
+    void codesNoDeckHoldsShowAnEmptySlot() {
+        testenv::CardTables tables;
+        Surface slot = table();
+        DrawCard(slot, 10, 10, Placeholder);
+        CurCardRank = 4;
+        for (int code : {-1, -52, 105, 109, 111, 30000}) {
+            Surface target = table();
+            DrawCard(target, 10, 10, code);
+            QVERIFY2(target.image() == slot.image(), qPrintable(QString::number(code)));
+        }
+        QCOMPARE(CurCardRank, 4);
+    }
+
     // The window shows each copy at once, so a card must reach the table in exactly two.
     void twoCopiesPerCard() {
         testenv::CardTables tables;
