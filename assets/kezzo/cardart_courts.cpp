@@ -249,13 +249,14 @@ void queen(QPainter& p, const Colours& c) {
 
 void jack(QPainter& p, const Colours& c) {
     const double cx = 20;
+    const QColor hairColour = c.hair.darker(160);  // darker than the queen's
     // Shoulder-length hair.
     QPainterPath hair;
     hair.moveTo(cx - 6, 21);
     hair.cubicTo(cx - 7.5, 15, cx - 6.5, 7.5, cx, 7.5);
     hair.cubicTo(cx + 6.5, 7.5, cx + 7.5, 15, cx + 6, 21);
     hair.closeSubpath();
-    shape(p, hair, c.hair);
+    shape(p, hair, hairColour);
     robe(p, c, cx, false);
     // A pleated collar.
     QPainterPath collar;
@@ -279,7 +280,7 @@ void jack(QPainter& p, const Colours& c) {
     shape(p, hand, skin);
     face(p, cx, 14.6, true);
     // Curled moustache of a young rogue.
-    p.setPen(QPen(c.hair.darker(140), 0.6, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(hairColour.darker(140), 0.6, Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
     QPainterPath tache;
     tache.moveTo(cx - 2.8, 17.6);
