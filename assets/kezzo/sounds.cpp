@@ -20,7 +20,7 @@ Buffer cardSnap() {
     mixAt(b, noiseBurst(0.05, 0.006, 2200, 9000, 2001), 0, 1.0);
     mixAt(b, noiseBurst(0.08, 0.018, 300, 2500, 2002), 0.004, 0.55);
     mixAt(b, dampedSine(210, 0.07, 0.014, 150), 0.003, 0.45);
-    mixAt(b, noiseBurst(0.1, 0.03, 3500, 8000, 2003), 0.05, 0.12);
+    mixAt(b, noiseBurst(0.08, 0.02, 3500, 8000, 2003), 0.045, 0.08);
     return b;
 }
 
@@ -142,13 +142,13 @@ Buffer raspberry() {
 
 // A cartoon spring: "boyoyoing", the wobble slowing as it settles.
 Buffer boing() {
-    Oscillator o, o2;
+    Oscillator o, o2, o3;
     Buffer out = silence(0.9);
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double t = double(i) / rate;
         const double depth = 0.35 * std::exp(-t / 0.45);
-        const double f = 180 * (1 + depth * std::sin(twoPi * (16 - 6 * t) * t)) * (1 + 0.4 * std::exp(-t / 0.05));
-        const double v = 0.8 * o.sine(f) + 0.25 * o2.sine(f * 2.0);
+        const double f = 240 * (1 + depth * std::sin(twoPi * (16 - 6 * t) * t)) * (1 + 0.4 * std::exp(-t / 0.05));
+        const double v = 0.8 * o.sine(f) + 0.3 * o2.sine(f * 2.0) + 0.15 * o3.sine(f * 3.0);
         out[i] = float(v * attackDecay(t, 0.004, 0.32));
     }
     return out;
@@ -158,12 +158,14 @@ Buffer boing() {
 Buffer slideAndBonk() {
     Oscillator o, vib;
     Noise n(2800);
+    Biquad breath;
+    breath.lowPass(3000);
     Buffer b = silence(1.05);
     Buffer slide = silence(0.7);
     for (std::size_t i = 0; i < slide.size(); ++i) {
         const double t = double(i) / rate;
         const double f = 1500 * std::pow(260.0 / 1500.0, t / 0.7) * (1 + 0.012 * vib.sine(6));
-        slide[i] = float((o.sine(f) + 0.04 * n.white()) * attackHoldRelease(t, 0.02, 0.7, 0.06));
+        slide[i] = float((o.sine(f) + 0.05 * breath.process(n.white())) * attackHoldRelease(t, 0.02, 0.7, 0.06));
     }
     mixAt(b, slide, 0, 0.7);
     mixAt(b, dampedSine(420, 0.3, 0.06, 300), 0.72, 0.8);
