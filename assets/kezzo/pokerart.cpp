@@ -5,6 +5,8 @@
 #include "output.h"
 #include "paint.h"
 
+#include <QFontMetrics>
+
 #include <vector>
 
 using namespace minicard;
@@ -37,8 +39,19 @@ int pays(const PayRow& row, int coins, bool royal) {
     return royal && coins == 5 ? royalFiveCoins : row.perCoin * coins;
 }
 
+// The largest lettering, up to the given size, in which every hand's name fits the column.
+QFont fittingFont(const std::vector<PayRow>& rows, int pixelSize, int columnWidth) {
+    for (;; --pixelSize) {
+        const QFont f = letters(pixelSize, true);
+        const QFontMetrics metrics(f);
+        bool fits = true;
+        for (const PayRow& row : rows) fits = fits && metrics.horizontalAdvance(row.hand) <= columnWidth;
+        if (fits || pixelSize <= 8) return f;
+    }
+}
+
 QImage payTable(const QString& title, const std::vector<PayRow>& rows) {
-    constexpr int width = 315, height = 171, border = 2, nameWidth = 106, coinWidth = 41, headerHeight = 15;
+    constexpr int width = 315, height = 171, border = 2, nameWidth = 116, coinWidth = 39, headerHeight = 15;
     QImage image = art::canvas(width, height, QColor(0, 0, 112));
     QPainter p(&image);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -56,13 +69,13 @@ QImage payTable(const QString& title, const std::vector<PayRow>& rows) {
     p.setFont(letters(11, true));
     p.drawText(QRect(border + 4, border, nameWidth - 4, headerHeight), Qt::AlignLeft | Qt::AlignVCenter, title);
     p.setPen(Qt::white);
-    p.setFont(letters(9, true));
+    p.setFont(letters(8, true));
     for (int c = 0; c < 5; ++c)
         p.drawText(QRect(columnLeft(c), border, coinWidth, headerHeight), Qt::AlignCenter,
                    QString(c == 0 ? "1 COIN" : "%1 COINS").arg(c + 1));
 
     const int rowHeight = bodyHeight / int(rows.size());
-    const QFont handFont = letters(std::min(12, rowHeight - 3), true);
+    const QFont handFont = fittingFont(rows, std::min(12, rowHeight - 3), nameWidth - 7);
     const QFont payFont = letters(std::min(12, rowHeight - 3), false);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const int top = rowTop(int(i)), h = rowTop(int(i) + 1) - top;
