@@ -3,6 +3,10 @@
 #include "minicards.h"
 #include "output.h"
 #include "paint.h"
+#include "cardart.h"
+#include "surface.h"
+
+#include <QFontMetricsF>
 
 #include <cmath>
 
@@ -15,18 +19,18 @@ constexpr int cardWidth = 73, cardHeight = 98;
 // Card codes: 13 per suit in the order clubs, hearts, diamonds, spades; rank 1 the ace.
 int code(Suit s, int rank) { return int(s) * 13 + rank; }
 
-QString rankName(int rank) {
-    static const char* names[] = {"", "A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
-    return names[rank];
-}
-
-// One full-size card face with the table showing through around its rounded corners.
+// One full-size card face as the tables draw it, with the see-through ring around its rounded corners
+// left transparent.
 QImage cardPicture(int cardCode) {
-    QImage card(cardWidth, cardHeight, QImage::Format_ARGB32_Premultiplied);
-    card.fill(Qt::transparent);
-    QPainter p(&card);
-    face(p, QRectF(0, 0, cardWidth, cardHeight), rankName((cardCode - 1) % 13 + 1), Suit((cardCode - 1) / 13));
-    return card;
+    const plat::Color key = plat::rgb(255, 0, 255);
+    plat::Surface table(cardWidth, cardHeight, key);
+    kezzo::DrawCard(table, 0, 0, cardCode);
+    QImage card = table.image().convertToFormat(QImage::Format_ARGB32);
+    const QRgb keyPixel = plat::toQRgb(key) | 0xFF000000u;
+    for (int y = 0; y < card.height(); ++y)
+        for (int x = 0; x < card.width(); ++x)
+            if ((card.pixel(x, y) | 0xFF000000u) == keyPixel) card.setPixel(x, y, qRgba(0, 0, 0, 0));
+    return card.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 // Draws the card scaled and turned about its own centre, with a soft shadow below and right.
@@ -49,10 +53,10 @@ QImage pokerTitle() {
     QImage image = art::canvas(234, 129, titleBlue);
     QPainter p(&image);
     const int ranks[] = {10, 11, 12, 13, 1};
-    // The whole fan fits the picture: the pivot lies below it, the cards turn 13 degrees apart.
+    // The whole fan fits the picture: the pivot lies below it, the cards turn 16 degrees apart.
     const QPointF pivot(117, 164);
     for (int i = 0; i < 5; ++i) {
-        const double degrees = (i - 2) * 13.0;
+        const double degrees = (i - 2) * 16.0;
         const double a = degrees * M_PI / 180.0;
         const double reach = 110;  // pivot to card centre
         const QPointF centre(pivot.x() + reach * std::sin(a), pivot.y() - reach * std::cos(a));
@@ -79,7 +83,11 @@ QImage chooserButton(const QString& caption) {
     QPainter p(&image);
     tile(p, QRect(0, 0, buttonWidth, buttonHeight), QColor(192, 192, 192), 3);
     p.setRenderHint(QPainter::Antialiasing);
-    p.fillPath(fitted(caption, letters(13), QRectF(6, 57, 101, 11)), QColor(0, 0, 128));
+    // One size for every caption, so that the four buttons match.
+    const QFont f = letters(12);
+    QPainterPath text;
+    text.addText((buttonWidth - QFontMetricsF(f).horizontalAdvance(caption)) / 2, 67, f, caption);
+    p.fillPath(text, QColor(0, 0, 128));
     return image;
 }
 
@@ -146,8 +154,8 @@ QImage deucesButton() {
     QPainter p(&image);
     const Suit suits[3] = {Clubs, Hearts, Spades};
     for (int i = 0; i < 3; ++i)
-        placeCard(p, cardPicture(code(suits[i], 2)), emblemBox.center() + QPointF((i - 1) * 22, 2 + std::abs(i - 1) * 2),
-                  (i - 1) * 12.0, 0.46);
+        placeCard(p, cardPicture(code(suits[i], 2)), emblemBox.center() + QPointF((i - 1) * 24, 1 + std::abs(i - 1) * 3),
+                  (i - 1) * 12.0, 0.47);
     return image;
 }
 
@@ -187,7 +195,9 @@ QImage programIcon() {
 
 }  // namespace
 
-void writeShellArt(Output& out) {
+void writeShellArt(Output& out, const QString& folder) {
+    // The faces come from the card-art parts written into the same folder just before.
+    kezzo::UseCardArtFolder(folder.toStdString());
     out.picture("TITLEPOK.BMP", pokerTitle());
     out.picture("TITLEBJ.BMP", blackjackTitle());
     out.picture("CHOOSE0.BMP", jacksButton());
@@ -195,4 +205,5 @@ void writeShellArt(Output& out) {
     out.picture("CHOOSE2.BMP", deucesButton());
     out.picture("CHOOSE3.BMP", cancelButton());
     out.picture("KZICON.BMP", programIcon());
+    kezzo::UseCardArtFolder("");
 }

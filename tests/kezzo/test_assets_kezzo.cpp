@@ -8,7 +8,13 @@
 
 namespace {
 
-QString programFile(const QString& name) { return QDir(PROGRAM_DIR).filePath(name); }
+// The programs look data files up ignoring case, and so does this test.
+QString programFile(const QString& name) {
+    const QDir folder(PROGRAM_DIR);
+    for (const QString& entry : folder.entryList(QDir::Files))
+        if (entry.compare(name, Qt::CaseInsensitive) == 0) return folder.filePath(entry);
+    return folder.filePath(name);
+}
 
 QByteArray contents(const QString& name) {
     QFile f(programFile(name));
