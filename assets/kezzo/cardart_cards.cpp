@@ -53,9 +53,9 @@ QImage back() {
             for (int x = field.left(); x <= field.right() + 1; x += square) {
                 const QPointF c(x, y);
                 p.setBrush(QColor(0, 0, 0, 70));
-                p.drawEllipse(c + QPointF(0.7, 0.9), 2.9, 2.9);
-                p.setBrush(art::sphere(c, 2.9, QColor(18, 34, 120)));
-                p.drawEllipse(c, 2.9, 2.9);
+                p.drawEllipse(c + QPointF(0.6, 0.8), 2.3, 2.3);
+                p.setBrush(art::sphere(c, 2.3, QColor(18, 34, 120)));
+                p.drawEllipse(c, 2.3, 2.3);
             }
         p.setClipping(false);
         p.setBrush(Qt::NoBrush);
@@ -75,6 +75,8 @@ QPainterPath questionMark(const QPointF& topLeft) {
 }
 
 void jesterHead(QPainter& p) {
+    p.save();
+    p.translate(0, 5);
     const QColor jred(214, 20, 30), dred(140, 8, 16), grey(150, 150, 156), lgrey(212, 212, 218);
     p.setRenderHint(QPainter::Antialiasing);
     // The cap: three floppy horns with bells.
@@ -153,6 +155,7 @@ void jesterHead(QPainter& p) {
         p.setBrush(i % 2 ? white : lgrey);
         p.drawPath(point);
     }
+    p.restore();
 }
 
 QImage joker() {
@@ -163,7 +166,7 @@ QImage joker() {
         // Grey harlequin diamonds behind the head.
         const QColor tint(176, 178, 186), pale(222, 223, 228);
         p.setPen(Qt::NoPen);
-        for (int row = 0; row < 7; ++row)
+        for (int row = 0; row < 8; ++row)
             for (int col = 0; col < 5; ++col) {
                 const double cx = 14 + col * 11.25 + (row % 2) * 5.6, cy = 22 + row * 9;
                 if (cx > 64) continue;
@@ -181,10 +184,6 @@ QImage joker() {
         turn.rotate(180);
         p.setTransform(turn);
         p.drawPath(questionMark(QPointF(4, 4)));
-        p.resetTransform();
-        p.setPen(QColor(150, 150, 156));
-        p.setFont(art::font("DejaVu Sans", 7, QFont::Bold));
-        p.drawText(QRect(0, 80, CardWidth, 10), Qt::AlignCenter, "JOKER");
     }
     edge(img);
     return img;

@@ -45,18 +45,26 @@ QPainterPath poly(std::initializer_list<QPointF> points) {
 
 // The robe over the shoulders: body, a gold-trimmed front panel and a pattern of little marks.
 void robe(QPainter& p, const Colours& c, double cx, bool ermineCollar) {
+    // Shoulders, falling away to a wide hem at the middle band.
     QPainterPath body;
-    body.moveTo(1.5, 37);
-    body.lineTo(1.5, 30);
-    body.cubicTo(2, 24, 8, 21.5, cx - 6, 20.5);
-    body.lineTo(cx + 6, 20.5);
-    body.cubicTo(46 - 8, 21.5, 45, 24, 45.5, 30);
+    body.moveTo(cx - 6, 20.5);
+    body.cubicTo(cx - 10, 20.8, cx - 13, 22, cx - 14, 25);
+    body.lineTo(1.5, 37);
     body.lineTo(45.5, 37);
+    body.lineTo(cx + 14, 25);
+    body.cubicTo(cx + 13, 22, cx + 10, 20.8, cx + 6, 20.5);
     body.closeSubpath();
     shape(p, body, c.robe);
     // Folds.
     p.setPen(QPen(c.robeDark, 0.6));
-    for (double x : {6.0, 10.0, 37.0, 41.0}) p.drawLine(QPointF(x, 27 + std::abs(x - 23) * 0.05), QPointF(x + (x < 23 ? -1 : 1), 37));
+    for (double t : {0.35, 0.7}) {
+        p.drawLine(QPointF(cx - 12, 26), QPointF(cx - 12 - t * (cx - 10.5), 37));
+        p.drawLine(QPointF(cx + 12, 26), QPointF(cx + 12 + t * (35.5 - cx), 37));
+    }
+    // A gold hem along the band.
+    p.setPen(Qt::NoPen);
+    p.setBrush(gold);
+    p.drawRect(QRectF(1.5, 34.8, 44, 1.4));
     // Front panel in the accent colour with gold edges.
     QPainterPath panel = poly({{cx - 5, 21}, {cx + 5, 21}, {cx + 7.5, 37}, {cx - 7.5, 37}});
     shape(p, panel, c.accent);
@@ -75,8 +83,11 @@ void robe(QPainter& p, const Colours& c, double cx, bool ermineCollar) {
     // Little gold dots on the robe.
     p.setPen(Qt::NoPen);
     p.setBrush(gold);
-    for (double y = 27; y < 37; y += 4)
-        for (double x : {5.0, 9.5, 37.5, 42.0}) p.drawEllipse(QPointF(x, y + (int(x) % 2) * 1.5), 0.65, 0.65);
+    for (double y : {28.0, 32.0})
+        for (double dx : {-11.5, -15.5, 11.5, 15.5}) {
+            const double x = cx + dx * (y - 20) / 10;
+            if (x > 3 && x < 44) p.drawEllipse(QPointF(x, y), 0.7, 0.7);
+        }
     if (ermineCollar) {
         QPainterPath collar;
         collar.moveTo(cx - 11, 22.5);
@@ -121,25 +132,37 @@ void jewel(QPainter& p, const QPointF& at, const QColor& colour, double r = 0.9)
     p.drawEllipse(at, r, r);
 }
 
+// An arm in the accent colour from the shoulder to the hand, with a gold cuff.
+void sleeve(QPainter& p, const Colours& c, const QPointF& shoulder, const QPointF& hand) {
+    p.setPen(QPen(line, 4.2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(shoulder, hand);
+    p.setPen(QPen(c.accent, 3.2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(shoulder, hand);
+    const QPointF cuff = hand + (shoulder - hand) * 0.25;
+    p.setPen(QPen(gold, 1.1));
+    const QPointF along = (shoulder - hand) / std::hypot(shoulder.x() - hand.x(), shoulder.y() - hand.y());
+    const QPointF across(-along.y() * 1.7, along.x() * 1.7);
+    p.drawLine(cuff - across, cuff + across);
+}
+
 void king(QPainter& p, const Colours& c) {
     const double cx = 27;
-    // Sceptre behind the shoulder.
-    p.setPen(QPen(goldDark, 1.6, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(8.5, 37), QPointF(11.5, 20));
-    p.setPen(QPen(gold, 0.9, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(8.5, 37), QPointF(11.5, 20));
     robe(p, c, cx, true);
-    // Hand on the sceptre.
+    // The arm holding the sceptre across the robe.
+    sleeve(p, c, QPointF(cx - 11, 24.5), QPointF(12.5, 29));
+    p.setPen(QPen(goldDark, 1.7, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(9.5, 36), QPointF(13.6, 21));
+    p.setPen(QPen(gold, 0.9, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(9.5, 36), QPointF(13.6, 21));
     QPainterPath hand;
-    hand.addEllipse(QPointF(10.2, 28.5), 2.0, 1.6);
+    hand.addEllipse(QPointF(12.4, 29), 2.0, 1.7);
     shape(p, hand, skin);
-    // Orb atop the sceptre.
+    // Orb and cross atop the sceptre.
     p.setPen(QPen(goldDark, 0.5));
-    p.setBrush(art::sphere(QPointF(11.8, 18.2), 2.2, gold));
-    p.drawEllipse(QPointF(11.8, 18.2), 2.1, 2.1);
-    p.setPen(QPen(goldDark, 0.6));
-    p.drawLine(QPointF(11.8, 16.1), QPointF(11.8, 14.8));
-    p.drawLine(QPointF(11.1, 15.4), QPointF(12.5, 15.4));
+    p.setBrush(art::sphere(QPointF(14, 19.8), 2.2, gold));
+    p.drawEllipse(QPointF(14, 19.8), 2.1, 2.1);
+    p.setPen(QPen(goldDark, 0.7));
+    p.drawLine(QPointF(14, 17.7), QPointF(14, 17.1));
     // Hair at the sides, then the face and the full beard.
     QPainterPath hair;
     hair.addEllipse(QPointF(cx, 13), 6.6, 6.4);
@@ -174,7 +197,7 @@ void king(QPainter& p, const Colours& c) {
 }
 
 void queen(QPainter& p, const Colours& c) {
-    const double cx = 21;
+    const double cx = 20;
     // Long hair falling to the shoulders, behind everything.
     QPainterPath hair;
     hair.moveTo(cx - 6.5, 24);
@@ -205,40 +228,35 @@ void queen(QPainter& p, const Colours& c) {
     jewel(p, QPointF(cx, 6.9), c.accent, 0.85);
     jewel(p, QPointF(cx, 3.4), ermine, 0.55);
     // A rose held up in the hand.
+    sleeve(p, c, QPointF(cx + 11, 24.5), QPointF(33.5, 30.5));
     p.setPen(QPen(QColor(30, 120, 40), 0.8));
-    p.drawLine(QPointF(33, 33), QPointF(35.5, 23.5));
+    p.drawLine(QPointF(33.4, 31), QPointF(36, 21.5));
     QPainterPath leaf;
-    leaf.moveTo(34.2, 28);
-    leaf.quadTo(37.5, 26.5, 38.5, 28.5);
-    leaf.quadTo(36, 29.8, 34.2, 28);
+    leaf.moveTo(34.8, 26);
+    leaf.quadTo(38.2, 24.5, 39.2, 26.5);
+    leaf.quadTo(36.6, 27.8, 34.8, 26);
     shape(p, leaf, QColor(50, 160, 60));
     QPainterPath hand;
     hand.addEllipse(QPointF(33.6, 30.5), 2.0, 1.7);
     shape(p, hand, skin);
     QPainterPath rose;
-    rose.addEllipse(QPointF(35.8, 21.8), 2.6, 2.3);
-    shape(p, rose, art::sphere(QPointF(35.8, 21.8), 2.6, QColor(220, 30, 60)));
+    rose.addEllipse(QPointF(36.2, 20.2), 2.6, 2.3);
+    shape(p, rose, art::sphere(QPointF(36.2, 20.2), 2.6, QColor(220, 30, 60)));
     p.setPen(QPen(QColor(120, 0, 20), 0.4));
     p.setBrush(Qt::NoBrush);
-    p.drawArc(QRectF(34.6, 20.8, 2.4, 2.0), 0, 300 * 16);
+    p.drawArc(QRectF(35.0, 19.2, 2.4, 2.0), 0, 300 * 16);
 }
 
 void jack(QPainter& p, const Colours& c) {
-    const double cx = 21;
-    // A halberd over the shoulder on the right.
-    p.setPen(QPen(QColor(110, 70, 30), 1.3, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(38, 37), QPointF(36.5, 19));
-    QPainterPath blade = poly({{36.6, 19.5}, {41.5, 21}, {42.5, 24.5}, {36.8, 23}});
-    shape(p, blade, art::chrome(QPointF(36, 19), QPointF(43, 25)));
-    QPainterPath tip = poly({{35.8, 19.5}, {36.5, 16.5}, {37.3, 19.5}});
-    shape(p, tip, art::chrome(QPointF(35, 16), QPointF(38, 20)));
+    const double cx = 20;
+    const QColor hairColour = c.hair.darker(160);  // darker than the queen's
     // Shoulder-length hair.
     QPainterPath hair;
     hair.moveTo(cx - 6, 21);
     hair.cubicTo(cx - 7.5, 15, cx - 6.5, 7.5, cx, 7.5);
     hair.cubicTo(cx + 6.5, 7.5, cx + 7.5, 15, cx + 6, 21);
     hair.closeSubpath();
-    shape(p, hair, c.hair);
+    shape(p, hair, hairColour);
     robe(p, c, cx, false);
     // A pleated collar.
     QPainterPath collar;
@@ -249,13 +267,20 @@ void jack(QPainter& p, const Colours& c) {
     collar.lineTo(cx - 5, 25);
     collar.closeSubpath();
     shape(p, collar, QColor(250, 250, 240));
-    // Hand on the halberd.
+    // A halberd held up on the right.
+    sleeve(p, c, QPointF(cx + 11, 24.5), QPointF(37.8, 29.5));
+    p.setPen(QPen(QColor(110, 70, 30), 1.3, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(38.6, 36), QPointF(37.2, 20));
+    QPainterPath blade = poly({{37.3, 20.5}, {42.5, 21.8}, {43.5, 25.5}, {37.5, 24}});
+    shape(p, blade, art::chrome(QPointF(37, 20), QPointF(44, 26)));
+    QPainterPath tip = poly({{36.5, 20.5}, {37.1, 17.4}, {37.9, 20.5}});
+    shape(p, tip, art::chrome(QPointF(36, 17), QPointF(39, 21)));
     QPainterPath hand;
-    hand.addEllipse(QPointF(37.6, 29.5), 1.9, 1.6);
+    hand.addEllipse(QPointF(37.8, 29.5), 1.9, 1.6);
     shape(p, hand, skin);
     face(p, cx, 14.6, true);
     // Curled moustache of a young rogue.
-    p.setPen(QPen(c.hair.darker(140), 0.6, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(hairColour.darker(140), 0.6, Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
     QPainterPath tache;
     tache.moveTo(cx - 2.8, 17.6);

@@ -115,6 +115,20 @@ private slots:
         QCOMPARE(plat::random_script::seedCount(), 1);
     }
 
+    // Sizes no table sets: nothing outside the 104 positions is touched.
+    void shuffleSizeOutOfRange() {
+        testenv::CardTables tables;
+        DeckArray deck;
+        deck.fill(-1);
+        ShuffleDeck(deck, 0, "Jacks");
+        QVERIFY(std::all_of(deck.begin(), deck.end(), [](int c) { return c == -1; }));
+        ShuffleDeck(deck, -3, "Jacks");
+        QVERIFY(std::all_of(deck.begin(), deck.end(), [](int c) { return c == -1; }));
+        ShuffleDeck(deck, 500, "Jacks");
+        const std::vector<int> n = counts(deck, ShoeSize);
+        for (int code = 1; code <= ShoeSize; ++code) QCOMPARE(n[std::size_t(code)], 1);
+    }
+
     void jokerTakesTheDrawnPosition() {
         testenv::CardTables tables;
         std::vector<float> script(20 * 52, 0.0f);
