@@ -6,7 +6,9 @@
 class Output;
 
 void writeCardArt(Output& out);       // the card-art store's parts, back, joker and placeholder
-void writeShellArt(Output& out);      // title pictures, chooser buttons, program icon
+// Title pictures, chooser buttons, program icon; their cards are drawn from the card-art parts
+// already written into the folder.
+void writeShellArt(Output& out, const QString& folder);
 void writePokerArt(Output& out);      // pay tables, coin tiles, DEAL/DRAW, sound and switch icons
 void writeBlackjackArt(Output& out);  // coin tiles, action pictures, switch icon
 void writeKezzoSounds(Output& out);   // every SND wave

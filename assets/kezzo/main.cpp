@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
     }
     Output out(args[1]);
     writeCardArt(out);
-    writeShellArt(out);
+    writeShellArt(out, args[1]);
     writePokerArt(out);
     writeBlackjackArt(out);
     writeKezzoSounds(out);
