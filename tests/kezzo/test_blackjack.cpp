@@ -221,15 +221,17 @@ private slots:
         QTest::addColumn<QString>("action");
         QTest::addColumn<int>("blink");
         QTest::newRow("stand") << "S" << 200;
+        QTest::newRow("natural") << "" << 200;
         QTest::newRow("bust") << "H" << 0;
     }
     void handEndsRestartTheBlinkButABustDoesNot() {
         QFETCH(QString, action);
         QFETCH(int, blink);
         bjtest::Table t;
-        t.deal({T, T, c(6), c(7), K()});
+        if (action.isEmpty()) t.deal({card(Ace), T, K(), c(7)});
+        else t.deal({T, T, c(6), c(7), K()});
         if (action == "S") t.bj.StandHand();
-        else t.bj.HitCard();
+        if (action == "H") t.bj.HitCard();
         QVERIFY(t.betweenHands());
         QCOMPARE(t.bj.Timer2.interval(), blink);
     }
