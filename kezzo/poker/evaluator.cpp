@@ -125,29 +125,29 @@ int winningRow(Flags f) {
     return firstRowSet<V>(f, std::make_index_sequence<std::size(rowsOf<V>()) - 1>{});
 }
 
-// R and S are the sorted rank values and suits; R[0] is R1 of the rules. Conditions are joined with
-// & and | rather than && and ||: every hand runs them, and branches on card values mispredict.
-Flags naturalFlags(const Cards& R, const Cards& S) {
+// R and S are the sorted rank values and suits; R[0] is R1 of the rules.
+inline Flags naturalFlags(const Cards& R, const Cards& S) {
     const bool e01 = R[0] == R[1], e12 = R[1] == R[2], e23 = R[2] == R[3], e34 = R[3] == R[4];
-    const bool flush = (S[0] == S[1]) & (S[1] == S[2]) & (S[2] == S[3]) & (S[3] == S[4]);
-    const bool straight = ((R[1] == R[0] - 1) & (R[2] == R[1] - 1) & (R[3] == R[2] - 1) & (R[4] == R[3] - 1)) |
-                          ((R[0] == 14) & (R[1] == 5) & (R[2] == 4) & (R[3] == 3) & (R[4] == 2));
-    const bool threeKind = (e01 & e12) | (e12 & e23) | (e23 & e34);
-    const bool twoPair = (e01 & e23) | (e01 & e34) | (e12 & e34);
-    const bool jacksPair = (e01 & (R[0] > 10)) | (e12 & (R[1] > 10)) | (e23 & (R[2] > 10)) | (e34 & (R[3] > 10));
-    const bool kingsPair = (e01 & (R[0] > 12)) | (e12 & (R[1] > 12)) | (e23 & (R[2] > 12)) | (e34 & (R[3] > 12));
+    const bool flush = S[0] == S[1] && S[1] == S[2] && S[2] == S[3] && S[3] == S[4];
+    const bool straight = (R[1] == R[0] - 1 && R[2] == R[1] - 1 && R[3] == R[2] - 1 && R[4] == R[3] - 1) ||
+                          (R[0] == 14 && R[1] == 5 && R[2] == 4 && R[3] == 3 && R[4] == 2);
+    const bool threeKind = (e01 && e12) || (e12 && e23) || (e23 && e34);
+    const bool twoPair = (e01 && e23) || (e01 && e34) || (e12 && e34);
 
     Flags f = NoFlag;
     raise(f, IsFlush, flush);
     raise(f, IsStraight, straight);
-    raise(f, IsStraightFlush, straight & flush);
-    raise(f, IsRoyal, straight & (R[0] == 14) & (R[1] == 13) & flush);
-    raise(f, IsFourKind, (e01 & e12 & e23) | (e12 & e23 & e34));
+    raise(f, IsStraightFlush, straight && flush);
+    raise(f, IsRoyal, straight && R[0] == 14 && R[1] == 13 && flush);
+    raise(f, IsFourKind, (e01 && e12 && e23) || (e12 && e23 && e34));
     raise(f, IsThreeKind, threeKind);
     raise(f, IsTwoPair, twoPair);
-    raise(f, IsFullHouse, twoPair & threeKind);
-    raise(f, IsJacksPair, jacksPair);
-    raise(f, IsKingsPair, kingsPair);
+    raise(f, IsFullHouse, twoPair && threeKind);
+    for (int k = 0; k < 4; ++k) {
+        const bool pair = R[k] == R[k + 1];
+        raise(f, IsJacksPair, pair && R[k] > 10);
+        raise(f, IsKingsPair, pair && R[k] > 12);
+    }
     return f;
 }
 
