@@ -27,16 +27,6 @@ int randomPosition(int n) {
 
 }  // namespace
 
-int CardSuit(int code) {
-    // Rounds down, so the joker's 110 gives 8.
-    return int(std::floor((code - 1) / 13.0));
-}
-
-int CardRank(int code) {
-    const int r = code % 13;
-    return r == 0 ? 13 : r;
-}
-
 void ShuffleDeck(DeckArray& deck, int deckSize, const std::string& gameType) {
     deckSize = std::clamp(deckSize, 0, ShoeSize);
     for (int i = 1; i <= deckSize; ++i) deck[std::size_t(i)] = i;

@@ -21,10 +21,17 @@ constexpr int ShoeSize = 104;
 // Positions 1..104 in dealing order; position 0 is unused.
 using DeckArray = std::array<int, ShoeSize + 1>;
 
-// Suit 0..3 of a code 1..52 (clubs, hearts, diamonds, spades), 8 for the joker.
-int CardSuit(int code);
+// Suit 0..3 of a code 1..52 (clubs, hearts, diamonds, spades), 8 for the joker: (code - 1) / 13
+// rounded down. Inline: the hand evaluator asks it five times a hand.
+inline int CardSuit(int code) {
+    const int n = code - 1;
+    return n >= 0 ? n / 13 : (n - 12) / 13;
+}
 // Rank 1..13 of a code 1..104 (1 ace, 11 jack, 12 queen, 13 king).
-int CardRank(int code);
+inline int CardRank(int code) {
+    const int r = code % 13;
+    return r == 0 ? 13 : r;
+}
 
 // Refills deck(1..deckSize) with the codes 1..deckSize and shuffles it: 20 passes, each position
 // exchanged with a partner drawn from the whole deck. A 52-card "Joker" deck then gets the joker
