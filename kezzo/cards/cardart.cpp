@@ -163,6 +163,8 @@ void DrawCard(plat::Surface& target, int x, int y, int code) {
         return;
     }
     if (code > OneDeck) code -= OneDeck;
+    // A code no deck holds shows as an empty slot rather than reading outside the parts.
+    if (code < 1 || code > OneDeck) code = Placeholder;
     if (code == Placeholder) {
         throughMask(target, x, y, st.CardPic[EmptyPic]);
         return;

@@ -27,7 +27,9 @@ CardArtStore& CardZand();
 // folder goes back to the program folder. Drops what is loaded.
 void UseCardArtFolder(const std::string& folder);
 
-// A face (1..104), the empty slot (0) or the joker (110), 73x98 with (x, y) its top-left corner.
+// A face (1..104), the empty slot (0) or the joker (110), 73x98 with (x, y) its top-left corner;
+// a face leaves its rank, red flag and suit in CurCardRank, CardRed, CardSuitIdx. Any other code
+// draws the empty slot.
 void DrawCard(plat::Surface& target, int x, int y, int code);
 // The back of a face-down card.
 void DrawCardBack(plat::Surface& target, int x, int y);

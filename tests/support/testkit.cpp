@@ -40,8 +40,10 @@ ProgramFolder::ProgramFolder() : dir_(std::make_unique<QTemporaryDir>()) {
     for (const QString& name : source.entryList(QDir::Files)) {
         const QFileInfo info(source.filePath(name));
         if (info.isExecutable() && !name.contains('.')) continue;  // the programs themselves
-        // Saved games and banner texts of someone who played from the build folder.
-        if (name.endsWith(".SAV", Qt::CaseInsensitive) || name.endsWith(".BAN", Qt::CaseInsensitive)) continue;
+        // Saved games, banner texts and statistics of someone who played from the build folder.
+        if (name.endsWith(".SAV", Qt::CaseInsensitive) || name.endsWith(".BAN", Qt::CaseInsensitive) ||
+            name.compare("STATS.DAT", Qt::CaseInsensitive) == 0)
+            continue;
         QFile::copy(info.filePath(), dir_->filePath(name));
     }
 }
