@@ -446,15 +446,24 @@ private slots:
 
     void leavingTheTable_data() {
         QTest::addColumn<bool>("menu");
-        QTest::newRow("menu saves the visit") << true;
-        QTest::newRow("switch icon saves nothing") << false;
+        QTest::addColumn<bool>("finishHand");
+        QTest::addColumn<int>("winnings");
+        QTest::addColumn<int>("royals");
+        QTest::newRow("menu saves the visit") << true << true << 249 << 1;
+        QTest::newRow("menu in the draw phase forfeits the bet") << true << false << -1 << 0;
+        QTest::newRow("switch icon saves nothing") << false << true << 0 << 0;
     }
     void leavingTheTable() {
         QFETCH(bool, menu);
+        QFETCH(bool, finishHand);
+        QFETCH(int, winnings);
+        QFETCH(int, royals);
         Table t;
         dealWith(t, {49, 50, 51, 52, 40});
-        for (int slot = 1; slot <= 5; ++slot) t.holdSlot(slot);
-        t.drawCards();
+        if (finishHand) {
+            for (int slot = 1; slot <= 5; ++slot) t.holdSlot(slot);
+            t.drawCards();
+        }
         const std::string before = t.tables.folder().read("STATS.DAT");
 
         QTest::mouseClick(menu ? static_cast<QWidget*>(t.form.cmdQuit) : t.form.Image3, Qt::LeftButton);
@@ -467,8 +476,9 @@ private slots:
         }
         const stats::Bytes bytes(file.begin(), file.end());
         const auto block = stats::blockOf("Jacks");
-        QCOMPARE(stats::readField(bytes, block.position), std::int64_t(249));
-        QCOMPARE(stats::readField(bytes, stats::rowPosition(block, 1)), std::int64_t(1));
+        QCOMPARE(stats::readField(bytes, block.position), std::int64_t(winnings));
+        QCOMPARE(stats::readField(bytes, stats::rowPosition(block, 1)), std::int64_t(royals));
+        for (int row = 2; row <= block.counters; ++row) QCOMPARE(stats::readField(bytes, stats::rowPosition(block, row)), std::int64_t(0));
     }
 
     void tableRefusesToClose() {
