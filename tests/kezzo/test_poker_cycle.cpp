@@ -205,7 +205,8 @@ private slots:
         QCOMPARE(G.PokerStats[10], std::int64_t(1));
         QCOMPARE(t.form.Label10->caption(), std::string("Play Kezzo Video Poker"));
         t.form.refresh();
-        for (int slot = 1; slot <= 5; ++slot) QVERIFY(pokertest::showsCard(t.form, slot, t.hand()[std::size_t(slot - 1)]));
+        const auto order = t.hand();
+        for (int slot = 1; slot <= 5; ++slot) QVERIFY(pokertest::showsCard(t.form, slot, order[std::size_t(slot - 1)]));
     }
 
     void lossPlaysOneOfTheFiveLossSounds_data() {
@@ -414,7 +415,8 @@ private slots:
         QCOMPARE(box.icon, plat::MsgIcon::Information);
         QCOMPARE(G.Credits, before + (yes ? 100 : 0));
         QCOMPARE(G.Borrowed, std::int64_t(yes ? 100 : 0));
-        QCOMPARE(t.form.Label9->caption(), yes ? "Credits: " + std::to_string(before + 100) : "Credits:  " + std::to_string(before));
+        const std::string line = yes ? "Credits: " + std::to_string(before + 100) : "Credits:  " + std::to_string(before);
+        QCOMPARE(t.form.Label9->caption(), line);
         QCOMPARE(t.form.dealPhase(), !drawPhase);
     }
 
@@ -478,7 +480,8 @@ private slots:
         const auto block = stats::blockOf("Jacks");
         QCOMPARE(stats::readField(bytes, block.position), std::int64_t(winnings));
         QCOMPARE(stats::readField(bytes, stats::rowPosition(block, 1)), std::int64_t(royals));
-        for (int row = 2; row <= block.counters; ++row) QCOMPARE(stats::readField(bytes, stats::rowPosition(block, row)), std::int64_t(0));
+        for (int row = 2; row <= block.counters; ++row)
+            QCOMPARE(stats::readField(bytes, stats::rowPosition(block, row)), std::int64_t(0));
     }
 
     void tableRefusesToClose() {

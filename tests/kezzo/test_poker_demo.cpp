@@ -165,14 +165,15 @@ private slots:
         QFETCH(bool, holdAll);
         QFETCH(QString, text);
         QFETCH(int, row);
+        const bool royal = cornerX == 450;
         Table t(game.toStdString());
         for (int i = 11; i <= 52; ++i) G.Deck[std::size_t(i)] = 7;
         t.gesture(cornerX, 5);
         t.gesture(5, 200);
-        QCOMPARE(t.form.TestCode, cornerX == 450 ? 241 : 258);
+        QCOMPARE(t.form.TestCode, royal ? 241 : 258);
         t.coin(5);
         QCOMPARE(t.form.TestCode, 0);
-        QCOMPARE(t.hand(), cornerX == 450 ? (std::vector<int>{10, 11, 12, 13, 1}) : (std::vector<int>{27, 28, 29, 30, 31}));
+        QCOMPARE(t.hand(), royal ? (std::vector<int>{10, 11, 12, 13, 1}) : (std::vector<int>{27, 28, 29, 30, 31}));
         // No shuffle and no joker: the rest of the deck keeps what it held.
         for (int i = 11; i <= 52; ++i) QCOMPARE(G.Deck[std::size_t(i)], 7);
 
@@ -180,7 +181,7 @@ private slots:
             for (int slot = 1; slot <= 5; ++slot) t.holdSlot(slot);
         t.drawCards();
         if (!holdAll) {
-            const auto drawn = cornerX == 450 ? std::vector<int>{23, 24, 25, 26, 14} : std::vector<int>{13, 26, 39, 52, 25};
+            const auto drawn = royal ? std::vector<int>{23, 24, 25, 26, 14} : std::vector<int>{13, 26, 39, 52, 25};
             QCOMPARE(pokertest::sorted(t.hand()), pokertest::sorted(drawn));
         }
         QCOMPARE(QString::fromStdString(t.form.Label10->caption()), text);
