@@ -5,8 +5,8 @@
 #include "files.h"
 #include "opening.h"
 #include "sound.h"
-#include "standin.h"
 #include "state.h"
+#include "vpoker.h"
 
 #include <memory>
 
@@ -29,7 +29,7 @@ std::unique_ptr<ScreenForm> makeScreen(Screen screen) {
     switch (screen) {
     case Screen::Title: return std::make_unique<Opening>();
     case Screen::Chooser: return std::make_unique<Game>();
-    case Screen::Poker: return std::make_unique<StandInTable>("Kezzo Video Poker ");
+    case Screen::Poker: return std::make_unique<VPoker>();
     case Screen::Blackjack: return std::make_unique<BJ>();
     case Screen::None: break;
     }
