@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QTest>
 #include <deque>
+#include <filesystem>
 #include <stdexcept>
 
 namespace testenv {
@@ -44,7 +45,9 @@ ProgramFolder::ProgramFolder() : dir_(std::make_unique<QTemporaryDir>()) {
         if (name.endsWith(".SAV", Qt::CaseInsensitive) || name.endsWith(".BAN", Qt::CaseInsensitive) ||
             name.compare("STATS.DAT", Qt::CaseInsensitive) == 0)
             continue;
-        QFile::copy(info.filePath(), dir_->filePath(name));
+        // A plain copy: the file system need not flush each one to disk.
+        std::error_code ignored;
+        std::filesystem::copy_file(info.filePath().toStdString(), dir_->filePath(name).toStdString(), ignored);
     }
 }
 
