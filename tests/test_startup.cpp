@@ -125,7 +125,7 @@ private slots:
 
     void closingTheWindowEndsTheProgram() {
         testenv::Machine m;
-        QVERIFY_THROWS_EXCEPTION(testenv::ProgramEnded, m.w().Form_Unload());
+        QVERIFY(testenv::endsProgram([&] { m.w().Form_Unload(); }));
     }
 };
 

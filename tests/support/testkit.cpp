@@ -9,7 +9,11 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <cstdio>
+#include <cstdlib>
 #include <deque>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <stdexcept>
 
 namespace testenv {
@@ -32,7 +36,22 @@ void installTestPlatform() {
         answers.pop_front();
         return r;
     });
-    plat::setEndProgramHook([] { throw ProgramEnded{}; });
+    plat::setEndProgramHook([] { qFatal("The program ended during a test that did not expect it."); });
+}
+
+bool endsProgram(const std::function<void()>& action, const std::function<bool()>& check) {
+    constexpr int Ended = 0, Returned = 2, CheckFailed = 3;
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child < 0) return false;
+    if (child == 0) {
+        plat::setEndProgramHook([check] { std::_Exit(!check || check() ? Ended : CheckFailed); });
+        action();
+        std::_Exit(Returned);
+    }
+    int status = 0;
+    if (waitpid(child, &status, 0) != child) return false;
+    return WIFEXITED(status) && WEXITSTATUS(status) == Ended;
 }
 
 ProgramFolder::ProgramFolder() : dir_(std::make_unique<QTemporaryDir>()) {

@@ -16,12 +16,13 @@ class QWidget;
 
 namespace testenv {
 
-// Thrown where the program would end.
-struct ProgramEnded {};
-
 // Installs the test platform: virtual clock, sound recorder, scripted message boxes (every box
-// answers OK unless told otherwise), end-program hook throwing ProgramEnded.
+// answers OK unless told otherwise), and an end of the program that fails the test loudly.
 void installTestPlatform();
+
+// Whether the action ends the program, with check() true at that moment when given. The action
+// runs in a copy of the test process, which the end of the program ends there and then.
+bool endsProgram(const std::function<void()>& action, const std::function<bool()>& check = {});
 
 // A temporary copy of the built program folder (pictures, waves, help file).
 class ProgramFolder {
