@@ -271,7 +271,7 @@ void Dialog::setDefaultButton(QPushButton* button) {
     if (button) button->setDefault(true);
 }
 
-void Dialog::enterPressesDefault(QWidget* box) {
+void Dialog::enterPressesDefault(QPlainTextEdit* box) {
     enterBoxes_.push_back(box);
     box->installEventFilter(this);
 }
@@ -321,7 +321,11 @@ bool Dialog::eventFilter(QObject* watched, QEvent* event) {
         std::find(enterBoxes_.begin(), enterBoxes_.end(), watched) != enterBoxes_.end()) {
         auto* key = static_cast<QKeyEvent*>(event);
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-        if (enter && !(key->modifiers() & Qt::ControlModifier)) {
+        if (enter && (key->modifiers() & Qt::ControlModifier)) {
+            static_cast<QPlainTextEdit*>(watched)->insertPlainText("\n");
+            return true;
+        }
+        if (enter) {
             pressDefault();
             return true;
         }

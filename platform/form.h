@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QMainWindow>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QWidget>
 #include <functional>
@@ -150,7 +151,7 @@ public:
     void setDefaultButton(QPushButton* button);
     QPushButton* defaultButton() const { return default_; }
     // Enter in this multi-line box presses the default button; Ctrl+Enter breaks the line.
-    void enterPressesDefault(QWidget* box);
+    void enterPressesDefault(QPlainTextEdit* box);
     // The title bar shows no icon (not even the owner's).
     void clearIcon();
 
@@ -165,7 +166,7 @@ private:
     bool controlBox_;
     bool centred_ = false;
     QPushButton* default_ = nullptr;
-    std::vector<QWidget*> enterBoxes_;
+    std::vector<QObject*> enterBoxes_;
 };
 
 // The Qt font for a font name and size in points, bold or not.
