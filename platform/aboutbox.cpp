@@ -44,6 +44,7 @@ AboutBox::AboutBox(QWidget* owner, AboutTexts texts) : Dialog(owner, 6540, 4695,
     // Tab stops every eight average characters, as in a standard edit control.
     Text1->setTabStopDistance(QFontMetricsF(Text1->font()).averageCharWidth() * 8);
     Text1->setStyleSheet("QPlainTextEdit { background: #008080; color: #FFFFFF; }");
+    Text1->setTabChangesFocus(true);
     enterPressesDefault(Text1);
 
     Frame2 = frame(this, 4920, 120, 1575, 4455);

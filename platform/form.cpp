@@ -298,9 +298,18 @@ void Dialog::showEvent(QShowEvent* e) {
         button->setDefault(button == default_);
     }
     QDialog::showEvent(e);
-    auto* focused = qobject_cast<QPushButton*>(focusWidget());
-    if (default_ && default_->isVisible() && (!focusWidget() || (focused && focused != default_)))
-        default_->setFocus();
+    // The focus goes where the tab order leads, except that the default button stands in for
+    // any other button there, so that Enter at the open presses the default.
+    QWidget* target = focusWidget() ? focusWidget() : firstInTabOrder();
+    if (default_ && default_->isVisible() && qobject_cast<QPushButton*>(target)) target = default_;
+    if (target) target->setFocus();
+}
+
+QWidget* Dialog::firstInTabOrder() const {
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+        if (w->window() == this && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) return w;
+    }
+    return nullptr;
 }
 
 void Dialog::keyPressEvent(QKeyEvent* e) {

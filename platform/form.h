@@ -163,6 +163,7 @@ protected:
 
 private:
     void pressDefault();
+    QWidget* firstInTabOrder() const;
     bool controlBox_;
     bool centred_ = false;
     QPushButton* default_ = nullptr;

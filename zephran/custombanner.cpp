@@ -56,6 +56,7 @@ CustomBanner::CustomBanner(QWidget* owner) : plat::Dialog(owner, DialogWidth, Di
     place(Command1, 1440, 1680, 4455, 495);
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     setDefaultButton(Command1);
+    Text1->setTabChangesFocus(true);
     enterPressesDefault(Text1);
     clearIcon();
     connect(Text1, &QPlainTextEdit::textChanged, this, [this] {
