@@ -9,8 +9,9 @@ namespace plat {
 
 // Font substitutions, the F1 key and the random seed (once).
 void initApplication(QApplication& app);
-// Ends the program at once, closing every window (tests replace it).
+// Ends the program at once, closing every window.
 [[noreturn]] void endProgram();
-void setEndProgramHook(std::function<void()> hook);  // the hook may throw to unwind a test
+// Runs first when the program ends (tests watch the end with it); the program ends after it.
+void setEndProgramHook(std::function<void()> hook);
 
 }  // namespace plat

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
+#include <algorithm>
 
 namespace plat {
 
@@ -69,7 +70,14 @@ QFont formFont(const std::string& name, double points, bool bold) {
     return toQFont(f);
 }
 
-int keyCodeOf(int qtKey) {
+namespace {
+constexpr unsigned KeysymSuperL = 0xffeb;
+constexpr unsigned KeysymSuperR = 0xffec;
+}  // namespace
+
+int keyCodeOf(int qtKey, unsigned nativeKey) {
+    if (nativeKey == KeysymSuperR) return key::RightWindows;
+    if (nativeKey == KeysymSuperL) return key::LeftWindows;
     if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return qtKey;
     if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return qtKey;
     if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12) return key::F1 + (qtKey - Qt::Key_F1);
@@ -343,7 +351,7 @@ void Form::closeEvent(QCloseEvent* e) {
 }
 
 void Form::keyPressEvent(QKeyEvent* e) {
-    int code = keyCodeOf(e->key());
+    int code = keyCodeOf(e->key(), e->nativeVirtualKey());
     if (!onKeyDown || code == 0) {
         QMainWindow::keyPressEvent(e);
         return;
@@ -386,6 +394,7 @@ std::string Dialog::caption() const { return windowTitle().toLatin1().toStdStrin
 void Dialog::centreOnScreen() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return;
+    centred_ = true;
     const QRect s = screen->geometry();
     const QSize outer = frameGeometry().size();
     move(s.x() + (s.width() - outer.width()) / 2, s.y() + (s.height() - outer.height()) / 2);
@@ -407,12 +416,81 @@ void Dialog::setBackColor(Color c) {
     setAutoFillBackground(true);
 }
 
+void Dialog::setDefaultButton(QPushButton* button) {
+    if (default_ && default_ != button) default_->setDefault(false);
+    default_ = button;
+    if (button) button->setDefault(true);
+}
+
+void Dialog::enterPressesDefault(QPlainTextEdit* box) {
+    enterBoxes_.push_back(box);
+    box->installEventFilter(this);
+}
+
+void Dialog::clearIcon() {
+    QPixmap blank(16, 16);
+    blank.fill(Qt::transparent);
+    setWindowIcon(QIcon(blank));
+}
+
+void Dialog::pressDefault() {
+    if (default_ && default_->isVisible() && default_->isEnabled()) default_->click();
+}
+
 void Dialog::showEvent(QShowEvent* e) {
     // Grow the drawing area where the children reach past it.
     const QRect used = childrenRect();
     const QSize need(std::max(width(), used.right() + 9), std::max(height(), used.bottom() + 9));
     if (need != size()) setFixedSize(need); else setFixedSize(size());
+    if (centred_) centreOnScreen();  // on the size it shows with
+    // Qt would make a focused button the default; here only setDefaultButton does.
+    for (auto* button : findChildren<QPushButton*>()) {
+        button->setAutoDefault(false);
+        button->setDefault(button == default_);
+    }
     QDialog::showEvent(e);
+    // The focus goes where the tab order leads, except that the default button stands in for
+    // any other button there, so that Enter at the open presses the default.
+    QWidget* target = focusWidget() ? focusWidget() : firstInTabOrder();
+    if (default_ && default_->isVisible() && qobject_cast<QPushButton*>(target)) target = default_;
+    if (target) target->setFocus();
+}
+
+QWidget* Dialog::firstInTabOrder() const {
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+        if (w->window() == this && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) return w;
+    }
+    return nullptr;
+}
+
+void Dialog::keyPressEvent(QKeyEvent* e) {
+    if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter) {
+        QDialog::keyPressEvent(e);
+        return;
+    }
+    // A focused button that is not the default ignores Enter and lands here.
+    auto* focused = qobject_cast<QPushButton*>(focusWidget());
+    if (focused && focused->isVisible() && focused->isEnabled())
+        focused->click();
+    else
+        pressDefault();
+}
+
+bool Dialog::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress &&
+        std::find(enterBoxes_.begin(), enterBoxes_.end(), watched) != enterBoxes_.end()) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (enter && (key->modifiers() & Qt::ControlModifier)) {
+            static_cast<QPlainTextEdit*>(watched)->insertPlainText("\n");
+            return true;
+        }
+        if (enter) {
+            pressDefault();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void Dialog::reject() {

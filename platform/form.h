@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QMainWindow>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QWidget>
 #include <functional>
@@ -106,7 +107,9 @@ constexpr int F1 = 112;
 constexpr int RightWindows = 92;
 constexpr int LeftWindows = 91;
 }  // namespace key
-int keyCodeOf(int qtKey);
+// The key code of a Qt key. The native key (the X11 keysym) decides where Qt's key does not:
+// on the usual X11 keyboard maps the Windows logo keys arrive as Qt::Key_Meta.
+int keyCodeOf(int qtKey, unsigned nativeKey = 0);
 
 class Canvas;
 
@@ -203,6 +206,8 @@ private:
 };
 
 // A dialog laid out in twips. Its own buttons hide it; showModal returns when it is hidden.
+// Enter presses the button that has the focus, otherwise the default button; a button never
+// becomes the default by taking the focus.
 class Dialog : public QDialog {
     Q_OBJECT
 public:
@@ -217,13 +222,28 @@ public:
     // Places a child at a position and size in twips (relative to parent, or to the dialog).
     static void place(QWidget* w, int leftTwips, int topTwips, int widthTwips, int heightTwips);
     void setBackColor(Color c);
+    // The button Enter presses (null for none). It takes the focus when the dialog opens
+    // with the focus on another button.
+    void setDefaultButton(QPushButton* button);
+    QPushButton* defaultButton() const { return default_; }
+    // Enter in this multi-line box presses the default button; Ctrl+Enter breaks the line.
+    void enterPressesDefault(QPlainTextEdit* box);
+    // The title bar shows no icon (not even the owner's).
+    void clearIcon();
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void reject() override;  // Escape does nothing without a control box
 
 private:
+    void pressDefault();
+    QWidget* firstInTabOrder() const;
     bool controlBox_;
+    bool centred_ = false;
+    QPushButton* default_ = nullptr;
+    std::vector<QObject*> enterBoxes_;
 };
 
 // The Qt font for a font name and size in points, bold or not.

@@ -86,6 +86,41 @@ private slots:
         QCOMPARE(d.Text1->toPlainText(), pane(G.AboutText));
     }
 
+    // Keys from the open: the focus starts in the page box, where Enter presses "&OK"; Tab
+    // leads on to the page buttons, and Enter presses the one with the focus.
+    void keysInTheOpenBox_data() {
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<bool>("closed");
+        QTest::addColumn<int>("page");
+        QTest::newRow("Enter at the open") << "enter" << true << 0;
+        QTest::newRow("typing, then Enter") << "type enter" << true << 0;
+        QTest::newRow("Tab to Company, Enter") << "tab tab enter" << false << 1;
+        QTest::newRow("Tab to Internet, Enter") << "tab tab tab enter" << false << 2;
+        QTest::newRow("Tab to OK, Enter") << "tab tab tab tab enter" << true << 0;
+    }
+    void keysInTheOpenBox() {
+        QFETCH(QString, steps);
+        QFETCH(bool, closed);
+        QFETCH(int, page);
+        testenv::Machine m;
+        bool visibleAfter = true;
+        QString shown;
+        QVERIFY(runAbout(m.w(), [&](About& d) {
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(d.Text1));
+            for (const QString& step : steps.split(' ')) {
+                if (step == "tab") testenv::pressKey(Qt::Key_Tab);
+                if (step == "type") QTest::keyClicks(QApplication::focusWidget(), "abc");
+                if (step == "enter") testenv::pressKey(Qt::Key_Return);
+            }
+            visibleAfter = d.isVisible();
+            shown = d.Text1->toPlainText();
+        }));
+        QCOMPARE(!visibleAfter, closed);
+        const std::string pages[3] = {G.AboutText, contactText(), webText()};
+        if (!steps.contains("type")) QCOMPARE(shown, pane(pages[page]));
+        QVERIFY(!shown.endsWith("\n"));
+    }
+
     void everyOpeningStartsOnTheProgramPage() {
         testenv::Machine m;
         QVERIFY(runAbout(m.w(), [](About& d) {

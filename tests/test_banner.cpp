@@ -1,6 +1,7 @@
 // The scrolling banner: rendering, scroll steps and the wrap, Banner Off and On, the first tick's
 // light flash, and the Banner Text dialog with the banner file it writes.
 #include "clock.h"
+#include "files.h"
 #include "custombanner.h"
 #include "graphics.h"
 #include "sound.h"
@@ -282,6 +283,76 @@ private slots:
         QCOMPARE(calls[0].icon, plat::MsgIcon::Exclamation);
         QCOMPARE(G.BannerText, std::string("Jackpot tonight") + std::string(20, ' '));
         QCOMPARE(int(G.BannerDirty), 0);
+    }
+
+    // Keys reach the box from the open; Enter presses "&OK", Ctrl+Enter breaks the line.
+    void enterInTheBoxPressesOk_data() {
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QByteArray>("saved");
+        const QByteArray spaces(20, ' ');
+        QTest::newRow("Enter at the open") << "enter" << "Welcome to Zephran Slots!" + spaces;
+        QTest::newRow("typed, then Enter") << "end type enter" << "Welcome to Zephran Slots! Win" + spaces;
+        QTest::newRow("Ctrl+Enter, typed, Enter") << "end ctrl-enter type enter" << "Welcome to Zephran Slots!\r\n Win" + spaces;
+    }
+    void enterInTheBoxPressesOk() {
+        QFETCH(QString, steps);
+        QFETCH(QByteArray, saved);
+        testenv::Machine m;
+        bool closed = false, iconless = false;
+        testenv::OnModal drive([&](QWidget* shown) {
+            auto* dialog = qobject_cast<CustomBanner*>(shown);
+            QVERIFY(dialog);
+            const QImage icon = dialog->windowIcon().pixmap(16, 16).toImage();
+            iconless = !icon.isNull();
+            for (int y = 0; y < icon.height(); ++y)
+                for (int x = 0; x < icon.width(); ++x) iconless = iconless && qAlpha(icon.pixel(x, y)) == 0;
+            for (const QString& step : steps.split(' ')) {
+                if (step == "end") dialog->Text1->moveCursor(QTextCursor::End);
+                if (step == "type") QTest::keyClicks(QApplication::focusWidget(), " Win");
+                if (step == "ctrl-enter") testenv::pressKey(Qt::Key_Return, Qt::ControlModifier);
+                if (step == "enter") testenv::pressKey(Qt::Key_Return);
+            }
+            closed = !dialog->isVisible();
+        });
+        m.w().mnuBannerText_Click();
+        QVERIFY(drive.ran());
+        QVERIFY(closed);
+        QVERIFY(iconless);  // not even the machine's icon
+        QCOMPARE(QByteArray::fromStdString(m.folder().read("HIGH.BAN")), saved);
+    }
+
+    // However long the file, the banner holds its first 65,535 characters, and the box no more.
+    void bannerTextsAreBounded() {
+        auto folder = std::make_unique<testenv::ProgramFolder>();
+        folder->write("HIGH.BAN", std::string(1000000, 'x'));
+        testenv::Machine m(std::move(folder));
+        QCOMPARE(G.BannerText, std::string(65535, 'x'));
+
+        CustomBanner dialog(&m.w());
+        dialog.Text1->setPlainText(QString(70000, 'y'));
+        QCOMPARE(dialog.Text1->toPlainText().size(), 65535);
+        // A line end counts two, as in the file, and is never split.
+        dialog.Text1->setPlainText(QString("ab\n").repeated(30000));
+        const std::string banner = boxToBanner(dialog.Text1->toPlainText());
+        QCOMPARE(banner.size(), std::size_t(65534));
+        QCOMPARE(banner.substr(0, 8), std::string("ab\r\nab\r\n"));
+        dialog.Text1->setPlainText("short");
+        QCOMPARE(dialog.Text1->toPlainText(), QString("short"));
+    }
+
+    // On a full disk the edit fails with a message naming the file, which keeps its old text.
+    void editOnAFullDiskKeepsTheOldFile() {
+        testenv::Machine m;
+        testenv::SmallDisk disk;
+        if (!disk.mounted()) QSKIP("mounting a small disk needs root");
+        plat::setAppPath(disk.path());
+        disk.write("HIGH.BAN", "Old text");
+        disk.fill();
+        editBanner(m.w(), std::string(9000, 'n').c_str());
+        const auto& calls = testenv::MsgBoxes::calls();
+        QCOMPARE(int(calls.size()), 1);
+        QVERIFY(QString::fromStdString(calls[0].text).contains(QString::fromStdString(disk.file("HIGH.BAN"))));
+        QCOMPARE(disk.read("HIGH.BAN"), std::string("Old text"));
     }
 
     void dialogTakesAndGivesTheText_data() {

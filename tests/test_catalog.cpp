@@ -83,7 +83,7 @@ private slots:
         QTest::addColumn<int>("entry");
         QTest::addColumn<QString>("caption");
         const char* captions[CatalogEntries] = {
-            "Baccarat Royale", "Keno Fever",    "Pai Gow Parlor", "Zephran Slots",   "Video Poker Deluxe",
+            "Baccarat Royale", "Keno Fever",    "Pai Gow Parlor", "Zephran Slots",   "Video Poker Bar",
             "Craps Table",     "Roulette Wheel", "Bingo Hall",    "Solitaire Suite", "Blackjack Pro",
             "Hearts",          "Mahjong Tiles", "Dominoes",       "Lottery Picks"};
         for (int i = 0; i < CatalogEntries; ++i) QTest::newRow(captions[i]) << i << captions[i];
@@ -101,6 +101,12 @@ private slots:
         QCOMPARE(icon.size(), QSize(32, 32));
         QCOMPARE(label.top(), icon.top() + 32);
         QVERIFY(qAbs(label.center().x() - icon.center().x()) <= 8);
+        // The caption shows whole in its box, wrapped at blanks only.
+        const auto* box = d.Label1[std::size_t(entry)];
+        const QRect needed = QFontMetrics(box->font()).boundingRect(QRect(0, 0, box->width(), 1000),
+                                                                     Qt::AlignHCenter | Qt::TextWordWrap, box->text());
+        QVERIFY2(needed.width() <= box->width() && needed.height() <= box->height(),
+                 qPrintable(QString("needs %1 x %2").arg(needed.width()).arg(needed.height())));
         // Two or three paragraphs.
         const int paragraphs = int(QString::fromStdString(catalogDescription(entry)).split("\r\n\r\n").size());
         QVERIFY(paragraphs >= 2 && paragraphs <= 3);

@@ -231,7 +231,7 @@ private slots:
 
     void quitEndsTheProgram() {
         testenv::Machine m;
-        QVERIFY_THROWS_EXCEPTION(testenv::ProgramEnded, m.w().mnuQuit->click());
+        QVERIFY(testenv::endsProgram([&] { m.w().mnuQuit->click(); }));
     }
 };
 

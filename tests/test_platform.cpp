@@ -10,6 +10,10 @@
 #include "timer.h"
 
 #include <QAction>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <array>
 #include <QScreen>
 #include <QtTest>
 
@@ -148,6 +152,65 @@ private slots:
         QVERIFY(!plat::readFile(folder.file("MISSING.WAV")));
     }
 
+    // On a full disk a replacement reports failure and leaves the old file whole; so does a
+    // write in place that cannot reach the disk.
+    void writesOnAFullDiskFailAndKeepTheOldFile_data() {
+        QTest::addColumn<bool>("inPlace");
+        QTest::addColumn<int>("size");
+        QTest::newRow("replace, one byte") << false << 1;
+        QTest::newRow("replace, more than a buffer") << false << 40000;
+        QTest::newRow("in place, past the file's room") << true << 40000;
+    }
+    void writesOnAFullDiskFailAndKeepTheOldFile() {
+        QFETCH(bool, inPlace);
+        QFETCH(int, size);
+        testenv::SmallDisk disk;
+        if (!disk.mounted()) QSKIP("mounting a small disk needs root");
+        const std::string old = "Welcome back!";
+        disk.write("HIGH.BAN", old);
+        disk.fill();
+        const plat::Bytes bytes(std::size_t(size), 'n');
+        const std::string path = disk.file("HIGH.BAN");
+        if (inPlace) {
+            QVERIFY(!plat::writeAt(path, std::int64_t(old.size()), bytes));
+            QCOMPARE(disk.read("HIGH.BAN").substr(0, old.size()), old);
+        } else {
+            QVERIFY(!plat::replaceFile(path, bytes));
+            QCOMPARE(disk.read("HIGH.BAN"), old);
+            QVERIFY(!plat::fileExists(path + ".new"));
+        }
+        QFile::remove(QString::fromStdString(disk.file("FILLER")));
+        QVERIFY(plat::replaceFile(path, bytes));  // room again
+        QCOMPARE(disk.read("HIGH.BAN").size(), std::size_t(size));
+    }
+
+    // A bitmap counts as whole only when the file holds every row its header announces.
+    void bitmapsCutShort_data() {
+        QTest::addColumn<int>("cut");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("whole") << 0 << true;
+        QTest::newRow("last byte missing") << 1 << false;
+        QTest::newRow("half the rows") << 24 * 10 * 3 / 2 << false;
+        QTest::newRow("header only") << 24 * 10 * 3 << false;
+        QTest::newRow("header cut") << 24 * 10 * 3 + 30 << false;
+    }
+    void bitmapsCutShort() {
+        QFETCH(int, cut);
+        QFETCH(bool, whole);
+        testenv::ProgramFolder folder;
+        QImage image(24, 10, QImage::Format_RGB888);
+        image.fill(Qt::red);
+        const std::string path = folder.file("CUT.BMP");
+        QVERIFY(image.save(QString::fromStdString(path), "BMP"));
+        std::string bytes = folder.read("CUT.BMP");
+        bytes.resize(bytes.size() - std::size_t(cut));
+        folder.write("CUT.BMP", bytes);
+        QCOMPARE(plat::bitmapFileWhole(path), whole);
+        folder.write("NOTE.TXT", "not a bitmap");
+        QVERIFY(plat::bitmapFileWhole(folder.file("NOTE.TXT")));
+        QVERIFY(!plat::bitmapFileWhole(folder.file("MISSING.BMP")));
+    }
+
     void tickDifferencesSurviveTheWrap() {
         plat::virtual_clock::install(0xFFFFFF00u);
         const std::uint32_t start = plat::GetTickCount();
@@ -252,24 +315,106 @@ private slots:
     void keysReachTheFormWithTheRuntimesCodes_data() {
         QTest::addColumn<int>("qtKey");
         QTest::addColumn<int>("modifiers");
+        QTest::addColumn<uint>("keysym");
         QTest::addColumn<int>("code");
-        QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier) << 13;
-        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << 13;
-        QTest::newRow("b") << int(Qt::Key_B) << int(Qt::NoModifier) << 66;
-        QTest::newRow("shifted B") << int(Qt::Key_B) << int(Qt::ShiftModifier) << 66;
-        QTest::newRow("right logo key") << int(Qt::Key_Super_R) << int(Qt::NoModifier) << 92;
+        QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier) << 0xff0du << 13;
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << 0xff8du << 13;
+        QTest::newRow("b") << int(Qt::Key_B) << int(Qt::NoModifier) << 0x62u << 66;
+        QTest::newRow("shifted B") << int(Qt::Key_B) << int(Qt::ShiftModifier) << 0x42u << 66;
+        QTest::newRow("right logo key") << int(Qt::Key_Super_R) << int(Qt::NoModifier) << 0u << 92;
+        // What X11 delivers on the usual keyboard maps: Qt's Meta key with the logo keysym.
+        QTest::newRow("right logo key from X11") << int(Qt::Key_Meta) << int(Qt::MetaModifier) << 0xffecu << 92;
+        QTest::newRow("left logo key from X11") << int(Qt::Key_Meta) << int(Qt::MetaModifier) << 0xffebu << 91;
+        QTest::newRow("Meta key of its own") << int(Qt::Key_Meta) << int(Qt::MetaModifier) << 0xffe7u << 0;
     }
     void keysReachTheFormWithTheRuntimesCodes() {
         QFETCH(int, qtKey);
         QFETCH(int, modifiers);
+        QFETCH(uint, keysym);
         QFETCH(int, code);
         plat::Form form(60, 40);
         int seen = 0;
         form.onKeyDown = [&](int& keyCode, int) { seen = keyCode; };
         form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QTest::keyClick(form.drawingArea(), Qt::Key(qtKey), Qt::KeyboardModifiers(modifiers));
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        testenv::pressKey(qtKey, Qt::KeyboardModifiers(modifiers), keysym);
         QCOMPARE(seen, code);
+    }
+
+    // Three buttons (the middle one the default), a line box and a multi-line box whose Enter
+    // presses the default; the steps run in the open dialog, keys going where the focus is.
+    void dialogEnterPressesTheFocusedButtonElseTheDefault_data() {
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QString>("pressed");
+        QTest::newRow("Enter at the open") << "enter" << "Default";
+        QTest::newRow("Tab to the last button") << "tab enter" << "Last";
+        QTest::newRow("Back to the first button") << "backtab enter" << "First";
+        QTest::newRow("in the line box") << "line enter" << "Default";
+        QTest::newRow("in the multi-line box") << "text enter" << "Default";
+        QTest::newRow("Ctrl+Enter breaks the line") << "text ctrl-enter" << "";
+        QTest::newRow("in the line box, default hidden") << "line hide-default enter" << "";
+    }
+    void dialogEnterPressesTheFocusedButtonElseTheDefault() {
+        QFETCH(QString, steps);
+        QFETCH(QString, pressed);
+        plat::Form owner(60, 40);
+        plat::Dialog dialog(&owner, 6000, 3000, false);
+        QString clicked;
+        std::array<QPushButton*, 3> buttons{};
+        const char* names[3] = {"First", "Default", "Last"};
+        for (int i = 0; i < 3; ++i) {
+            buttons[i] = new QPushButton(names[i], &dialog);
+            plat::Dialog::place(buttons[i], 120 + 1500 * i, 1800, 1335, 495);
+            QObject::connect(buttons[i], &QPushButton::clicked, [&, i] {
+                clicked += names[i];
+                dialog.hide();
+            });
+        }
+        auto* line = new QLineEdit(&dialog);
+        plat::Dialog::place(line, 120, 120, 2000, 285);
+        auto* text = new QPlainTextEdit(&dialog);
+        plat::Dialog::place(text, 120, 600, 4000, 900);
+        dialog.setDefaultButton(buttons[1]);
+        dialog.enterPressesDefault(text);
+        QWidget::setTabOrder(buttons[0], buttons[1]);
+        QWidget::setTabOrder(buttons[1], buttons[2]);
+        bool defaultMoved = false;
+        testenv::OnModal drive([&](QWidget*) {
+            for (const QString& step : steps.split(' ')) {
+                if (step == "tab") testenv::pressKey(Qt::Key_Tab);
+                if (step == "backtab") testenv::pressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+                if (step == "line") line->setFocus();
+                if (step == "text") text->setFocus();
+                if (step == "hide-default") buttons[1]->hide();
+                if (step == "ctrl-enter") testenv::pressKey(Qt::Key_Return, Qt::ControlModifier);
+                if (step == "enter") {
+                    // Taking the focus never makes a button the default.
+                    for (auto* b : {buttons[0], buttons[2]}) defaultMoved = defaultMoved || b->isDefault();
+                    testenv::pressKey(Qt::Key_Return);
+                }
+            }
+        });
+        dialog.showModal();
+        QVERIFY(drive.ran());
+        QCOMPARE(clicked, pressed);
+        QVERIFY(!defaultMoved);
+        QCOMPARE(text->toPlainText(), steps.contains("ctrl-enter") ? QString("\n") : QString());
+    }
+
+    void dialogGrownToItsControlsIsCentredOnThatSize() {
+        plat::Form owner(60, 40);
+        plat::Dialog dialog(&owner, 3000, 1500, false);
+        auto* wide = new QPushButton("OK", &dialog);
+        plat::Dialog::place(wide, 120, 120, 6000, 3000);  // reaches past the dialog
+        dialog.centreOnScreen();
+        QRect outer;
+        testenv::OnModal look([&](QWidget*) { outer = dialog.frameGeometry(); });
+        dialog.showModal();
+        QVERIFY(look.ran());
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        QVERIFY(outer.width() > plat::twips(6000));
+        QCOMPARE(outer.left() - screen.left(), (screen.width() - outer.width()) / 2);
+        QCOMPARE(outer.top() - screen.top(), (screen.height() - outer.height()) / 2);
     }
 
     void menuCheckMarksMoveOnlyByCode() {

@@ -349,8 +349,8 @@ private slots:
         }
         const std::uint32_t start = plat::GetTickCount();
         Probe probe(afterMs, [&] { m.w().Form_Unload(); });  // what the window's close runs
-        QVERIFY_THROWS_EXCEPTION(testenv::ProgramEnded, m.w().Label1_Click(Lever));
-        QVERIFY(plat::GetTickCount() - start < std::uint32_t(afterMs + 100));
+        QVERIFY(testenv::endsProgram([&] { m.w().Label1_Click(Lever); },
+                                     [&] { return plat::GetTickCount() - start < std::uint32_t(afterMs + 100); }));
     }
 
     void bannerScrollsAgainOnlyWhenOn_data() {

@@ -1,5 +1,6 @@
 // Saved games: the file created by the first Load or Save, saving and loading through the
 // dialog in both modes, what a save changes in the file, and bad files.
+#include "files.h"
 #include "graphics.h"
 #include "loadsave.h"
 #include "saverecord.h"
@@ -73,6 +74,96 @@ void verifyFileErrorMessage(const testenv::Machine& m, const std::string& file) 
 class SaveTest : public QObject {
     Q_OBJECT
 private slots:
+    // The dialog as the player drives it: keys go where the focus is, clicks land on buttons.
+    // Slot 1 holds 111 credits and slot 5 holds 555; the game runs with 640.
+    void keysAndClicksInTheDialog_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<float>("credits");  // after the dialog
+        QTest::addColumn<int>("savedSlot");  // -1: the file is as it was
+        QTest::addColumn<QString>("savedName");
+        QTest::newRow("Load, Enter at the open cancels") << 0 << "enter" << 640.0f << -1 << "";
+        QTest::newRow("Load, Tab to slot 1 and Enter") << 0 << "tab enter" << 111.0f << -1 << "";
+        QTest::newRow("Load, click on slot 5") << 0 << "click4" << 555.0f << -1 << "";
+        QTest::newRow("Save, Enter at the open cancels") << 1 << "enter" << 640.0f << -1 << "";
+        QTest::newRow("Save, slot 3, a typed name, Enter") << 1 << "click2 type enter" << 640.0f << 2 << "Zed";
+        QTest::newRow("Save, slot 3 then 7, Enter") << 1 << "click2 click6 enter" << 640.0f << 6 << "Game Slot #7";
+        // Enter on the focused slot 1 button chooses it; the second Enter presses "&OK".
+        QTest::newRow("Save, slot 3, Tab to slot 1, Enter twice") << 1 << "click2 tab enter enter" << 640.0f << 0 << "One";
+    }
+    void keysAndClicksInTheDialog() {
+        QFETCH(int, mode);
+        QFETCH(QString, steps);
+        QFETCH(float, credits);
+        QFETCH(int, savedSlot);
+        QFETCH(QString, savedName);
+        testenv::Machine m;
+        G.Credits = 111;
+        saveSlot(m.w(), 0, "One");
+        G.Credits = 555;
+        saveSlot(m.w(), 4, "Five");
+        G.Credits = 640;
+        const std::string before = m.folder().read("HIGH.SAV");
+        bool closedByTheSteps = false;
+        QVERIFY(runDialog(m.w(), mode, [&](LoadSave& d) {
+            for (const QString& step : steps.split(' ')) {
+                if (step == "enter") testenv::pressKey(Qt::Key_Return);
+                if (step == "tab") testenv::pressKey(Qt::Key_Tab);
+                if (step == "type") QTest::keyClicks(QApplication::focusWidget(), "Zed");
+                if (step.startsWith("click")) QTest::mouseClick(d.Command1[step.mid(5).toInt()], Qt::LeftButton);
+            }
+            closedByTheSteps = !d.isVisible();
+        }));
+        QVERIFY(closedByTheSteps);
+        QCOMPARE(G.Credits, credits);
+        const std::string after = m.folder().read("HIGH.SAV");
+        if (savedSlot < 0) {
+            QCOMPARE(after, before);
+        } else {
+            QCOMPARE(QString::fromStdString(slotName(SaveRecord(slotOf(after, savedSlot)))), savedName);
+            QCOMPARE(QString::fromStdString(slotOf(after, savedSlot).substr(40, 10)), QString("640.00    "));
+        }
+    }
+
+    // On a full disk a save that must complete a short file fails with a message and leaves
+    // the file as it was.
+    void saveOnAFullDiskLeavesTheFile() {
+        testenv::Machine m;
+        testenv::SmallDisk disk;
+        if (!disk.mounted()) QSKIP("mounting a small disk needs root");
+        plat::setAppPath(disk.path());
+        const std::string file = recordNamed(0, "Alpha").bytes() + "\r\n" + recordNamed(1, "Beta").bytes().substr(0, 90);
+        disk.write("HIGH.SAV", file);
+        disk.fill();
+        G.Credits = 640;
+        testenv::MsgBoxes::clear();
+        saveSlot(m.w(), 7, "Eta");
+        QCOMPARE(testenv::MsgBoxes::calls().size(), std::size_t(1));
+        QVERIFY(QString::fromStdString(testenv::MsgBoxes::calls()[0].text).contains(QString::fromStdString(disk.file("HIGH.SAV"))));
+        QCOMPARE(disk.read("HIGH.SAV"), file);
+    }
+
+    // A saved last wager no game can bet is read as the largest one; a negative one as none.
+    void loadedLastWagerIsOneAGameCanBet_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("loaded");
+        QTest::newRow("999") << "999" << 30;
+        QTest::newRow("-9") << "-9" << 0;
+        QTest::newRow("15") << "15" << 15;
+    }
+    void loadedLastWagerIsOneAGameCanBet() {
+        QFETCH(QString, stored);
+        QFETCH(int, loaded);
+        testenv::Machine m;
+        SaveRecord r = creationRecord(3);
+        r.set(field::LastWager, stored.toStdString());
+        std::string file = creationFile();
+        file.replace(std::size_t(slotOffset(3)), std::size_t(RecordSize), r.bytes());
+        m.folder().write("HIGH.SAV", file);
+        loadSlot(m.w(), 3);
+        QCOMPARE(int(G.LastWager), loaded);
+    }
+
     void firstLoadOrSaveCreatesTheFile_data() {
         QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("caption");

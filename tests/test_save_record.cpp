@@ -241,10 +241,37 @@ private slots:
         r.set(field::LastWager, "x3");
         const LoadedValues v = readForLoad(r);
         QCOMPARE(v.credits, 0.0f);
-        QCOMPARE(v.jackpot, 0.0f);
+        QCOMPARE(v.jackpot, 50.0f);  // no jackpot is below the one a game starts with
         QCOMPARE(v.spins, 0);
         QCOMPARE(v.lastWager, std::int16_t(0));
         QCOMPARE(v.bankroll, 500.0f);
+    }
+
+    void valuesNoGameReachesReadAsTheNearestOne_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("loaded");
+        QTest::newRow("last wager far above three $10 coins") << "LastWager" << "999" << 30.0;
+        QTest::newRow("last wager one above") << "LastWager" << "31" << 30.0;
+        QTest::newRow("last wager of three $10 coins") << "LastWager" << "30" << 30.0;
+        QTest::newRow("negative last wager") << "LastWager" << "-5" << 0.0;
+        QTest::newRow("negative credits") << "Credits" << "-12.50" << 0.0;
+        QTest::newRow("no credits") << "Credits" << "0.00" << 0.0;
+        QTest::newRow("jackpot just below the start") << "Jackpot" << "49.99" << 50.0;
+        QTest::newRow("negative jackpot") << "Jackpot" << "-100.00" << 50.0;
+        QTest::newRow("jackpot at the start") << "Jackpot" << "50.00" << 50.0;
+        QTest::newRow("jackpot grown") << "Jackpot" << "1234.50" << 1234.5;
+    }
+    void valuesNoGameReachesReadAsTheNearestOne() {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(double, loaded);
+        SaveRecord r = creationRecord(0);
+        const Field f = field == "LastWager" ? field::LastWager : field == "Credits" ? field::Credits : field::Jackpot;
+        r.set(f, text.toStdString());
+        const LoadedValues v = readForLoad(r);
+        const double got = field == "LastWager" ? v.lastWager : field == "Credits" ? v.credits : v.jackpot;
+        QCOMPARE(got, loaded);
     }
 
     void shortReadGivesTheSlotsCreationRecord() {

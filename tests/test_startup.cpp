@@ -123,9 +123,83 @@ private slots:
         QCOMPARE(G.Wager, std::int16_t(0));
     }
 
+    // Keys as the window system delivers them to the unlocked machine: B and the right logo key
+    // insert a coin, Enter pulls the lever (re-betting the last wager), other keys do nothing.
+    void keysPlayTheUnlockedMachine_data() {
+        QTest::addColumn<int>("qtKey");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<uint>("keysym");
+        QTest::addColumn<int>("wager");
+        QTest::addColumn<int>("spins");
+        QTest::newRow("B") << int(Qt::Key_B) << int(Qt::NoModifier) << 0x62u << 1 << 0;
+        QTest::newRow("right logo key from X11") << int(Qt::Key_Meta) << int(Qt::MetaModifier) << 0xffecu << 1 << 0;
+        QTest::newRow("right logo key") << int(Qt::Key_Super_R) << int(Qt::NoModifier) << 0u << 1 << 0;
+        QTest::newRow("left logo key from X11") << int(Qt::Key_Meta) << int(Qt::MetaModifier) << 0xffebu << 0 << 0;
+        QTest::newRow("A") << int(Qt::Key_A) << int(Qt::NoModifier) << 0x61u << 0 << 0;
+        QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier) << 0xff0du << 0 << 1;
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << 0xff8du << 0 << 1;
+    }
+    void keysPlayTheUnlockedMachine() {
+        QFETCH(int, qtKey);
+        QFETCH(int, modifiers);
+        QFETCH(uint, keysym);
+        QFETCH(int, wager);
+        QFETCH(int, spins);
+        testenv::Machine m;
+        G.LastWager = 3;
+        m.w().show();
+        QVERIFY(QTest::qWaitForWindowActive(&m.w()));
+        testenv::pressKey(qtKey, Qt::KeyboardModifiers(modifiers), keysym);
+        QCOMPARE(int(G.Wager), wager);
+        QCOMPARE(int(G.Spins[0]), spins);
+        QVERIFY(testenv::MsgBoxes::calls().empty());
+        m.w().hide();
+    }
+
+    // A picture that decodes but is cut short or smaller than its use needs is unreadable:
+    // the start-up stops with the message naming it.
+    void picturesCutShortOrTooSmall_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("symbol sheet cut short") << "HIGH.BMP" << true;
+        QTest::newRow("symbol sheet too small") << "HIGH.BMP" << false;
+        QTest::newRow("cabinet cut short") << "CABINET.BMP" << true;
+        QTest::newRow("digit strip too small") << "DIGITS3.BMP" << false;
+        QTest::newRow("light too small") << "LIGHT1.BMP" << false;
+    }
+    void picturesCutShortOrTooSmall() {
+        QFETCH(QString, name);
+        QFETCH(bool, cut);
+        testenv::ProgramFolder folder;
+        const std::string file = name.toStdString();
+        if (cut) {
+            const std::string bytes = folder.read(file);
+            folder.write(file, bytes.substr(0, bytes.size() - 64));
+        } else {
+            QImage small(16, 16, QImage::Format_RGB888);
+            small.fill(Qt::white);
+            QVERIFY(small.save(QString::fromStdString(folder.file(file)), "BMP"));
+        }
+        testenv::installTestPlatform();
+        QVERIFY(StartUp(folder.path()) == nullptr);
+        QCOMPARE(int(testenv::MsgBoxes::calls().size()), 1);
+        QVERIFY(testenv::MsgBoxes::calls()[0].text.find(file) != std::string::npos);
+    }
+
+    // The same for the sheet of a theme chosen later, which ends the program.
+    void laterThemesSheetCutShortEndsTheProgram() {
+        testenv::Machine m;
+        const std::string bytes = m.folder().read("BBANK.BMP");
+        m.folder().write("BBANK.BMP", bytes.substr(0, bytes.size() / 2));
+        QVERIFY(testenv::endsProgram([&] { m.w().mnuChange_Click(1); }, [] {
+            const auto& calls = testenv::MsgBoxes::calls();
+            return calls.size() == 1 && calls[0].text.find("BBANK.BMP") != std::string::npos;
+        }));
+    }
+
     void closingTheWindowEndsTheProgram() {
         testenv::Machine m;
-        QVERIFY_THROWS_EXCEPTION(testenv::ProgramEnded, m.w().Form_Unload());
+        QVERIFY(testenv::endsProgram([&] { m.w().Form_Unload(); }));
     }
 };
 

@@ -2,7 +2,6 @@
 
 #include "state.h"
 
-#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -20,29 +19,6 @@ std::string withoutSurroundingSpaces(const std::string& s) {
     return s.substr(first, s.find_last_not_of(' ') - first + 1);
 }
 
-// Enter in the text box presses the default button, as in a dialog with a default button;
-// Ctrl+Enter still breaks the line.
-class EnterPressesDefault : public QObject {
-public:
-    EnterPressesDefault(QObject* parent, QPushButton* button) : QObject(parent), button_(button) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress) {
-            auto* key = static_cast<QKeyEvent*>(event);
-            const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-            if (enter && !(key->modifiers() & Qt::ControlModifier)) {
-                button_->click();
-                return true;
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QPushButton* button_;
-};
-
 }  // namespace
 
 QString bannerToBox(const std::string& text) {
@@ -57,6 +33,15 @@ std::string boxToBanner(const QString& text) {
     return banner.toLatin1().toStdString();
 }
 
+QString withinBannerLength(const QString& text) {
+    qsizetype length = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        length += text[i] == QLatin1Char('\n') ? 2 : 1;
+        if (length > MaxBannerLength) return text.left(i);
+    }
+    return text;
+}
+
 CustomBanner::CustomBanner(QWidget* owner) : plat::Dialog(owner, DialogWidth, DialogHeight, false) {
     setCaption("Change the Banner Text");
     setFont(plat::formFont("MS Sans Serif", 8.25, true));
@@ -68,10 +53,19 @@ CustomBanner::CustomBanner(QWidget* owner) : plat::Dialog(owner, DialogWidth, Di
 
     Command1 = new QPushButton(QStringLiteral("&OK"), this);
     Command1->setFont(plat::formFont("MS Sans Serif", 12, true));
-    Command1->setDefault(true);
     place(Command1, 1440, 1680, 4455, 495);
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    Text1->installEventFilter(new EnterPressesDefault(this, Command1));
+    setDefaultButton(Command1);
+    Text1->setTabChangesFocus(true);
+    enterPressesDefault(Text1);
+    clearIcon();
+    connect(Text1, &QPlainTextEdit::textChanged, this, [this] {
+        const QString text = Text1->toPlainText();
+        const QString kept = withinBannerLength(text);
+        if (kept.size() == text.size()) return;
+        Text1->setPlainText(kept);
+        Text1->moveCursor(QTextCursor::End);
+    });
 
     Form_Load();
 }

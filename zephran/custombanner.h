@@ -10,6 +10,10 @@ class QPushButton;
 
 namespace zephran {
 
+// The most characters a banner file is read to and the Banner Text box holds (a line end
+// counts two, as in the file).
+constexpr int MaxBannerLength = 65535;
+
 class CustomBanner : public plat::Dialog {
     Q_OBJECT
 public:
@@ -26,5 +30,7 @@ public:
 // and back.
 QString bannerToBox(const std::string& text);
 std::string boxToBanner(const QString& text);
+// The box text cut where its banner form would pass MaxBannerLength.
+QString withinBannerLength(const QString& text);
 
 }  // namespace zephran

@@ -25,6 +25,14 @@ struct Graphics {
     bool Load(std::string& failedFile);
 };
 
+// Loads a picture file that holds at least the given size and all of its rows; otherwise
+// false and the picture unchanged.
+bool loadWhole(plat::Surface& picture, const std::string& path, int minWidth, int minHeight);
+// The size a theme's symbol sheet needs: three 64-pixel cells a row, as many rows as the
+// strips' symbols fill; and the small sheet's, in 32-pixel cells.
+int symbolSheetWidth(int cell);
+int symbolSheetHeight(int cell);
+
 // The store, loaded by its first use.
 Graphics& graphics();
 

@@ -79,10 +79,14 @@ bool CreateSaveFile() {
 bool SaveGame(int slot, const std::string& name) {
     const std::string path = saveFilePath();
     fillForSave(buffer, currentState(name));
-    // The file is read first: one cut short is completed by the same write.
-    if (const auto bytes = plat::readFile(path)) {
-        const FileWrite write = saveWrite(fromBytes(*bytes), slot, buffer);
-        if (plat::writeAt(path, write.offset, toBytes(write.bytes))) return true;
+    // A file cut short is completed by the same save, through a whole new file.
+    if (const auto bytes = plat::readAt(path, 0, std::size_t(SaveFileSize))) {
+        const std::string held = fromBytes(*bytes);
+        const FileWrite write = saveWrite(held, slot, buffer);
+        const bool saved = held.size() >= std::size_t(SaveFileSize)
+                               ? plat::writeAt(path, write.offset, toBytes(write.bytes))
+                               : plat::replaceFile(path, toBytes(held.substr(0, std::size_t(write.offset)) + write.bytes));
+        if (saved) return true;
     }
     reportFileError(path, "cannot be written");
     return false;
@@ -125,7 +129,7 @@ LoadSave::LoadSave(QWidget* owner) : plat::Dialog(owner, 4680, 4095, false) {
 
     Command2 = new QPushButton("&Cancel", this);
     place(Command2, 360, 3360, 1695, 495);
-    Command2->setDefault(true);
+    setDefaultButton(Command2);
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
 
     Command3 = new QPushButton("&OK", this);
@@ -156,7 +160,7 @@ void LoadSave::Command1_Click(int Index) {
     Text1->setText(Command1[Index]->text());
     Text1->show();
     Command3->show();
-    Command3->setDefault(true);
+    setDefaultButton(Command3);
     Text1->setFocus();
 }
 

@@ -86,13 +86,14 @@ void fillForSave(SaveRecord& record, const SaveValues& v) {
 LoadedValues readForLoad(const SaveRecord& record) {
     auto number = [&](Field f) { return leniently(record.get(f)); };
     LoadedValues v;
-    v.credits = float(number(field::Credits));
+    // Values no running game reaches read as the nearest one it does.
+    v.credits = float(std::max(0.0, number(field::Credits)));
     v.bankroll = float(number(field::Bankroll));
     v.wagers = float(number(field::Wagers));
     v.winnings = float(number(field::Winnings));
-    v.jackpot = float(number(field::Jackpot));
+    v.jackpot = float(std::max(double(LowestJackpot), number(field::Jackpot)));
     v.spins = std::int32_t(std::nearbyint(number(field::Spins)));
-    v.lastWager = std::int16_t(std::nearbyint(number(field::LastWager)));
+    v.lastWager = std::int16_t(std::clamp(std::nearbyint(number(field::LastWager)), 0.0, double(LargestWager)));
     v.betIndex = menuIndex(number(field::BetIndex), 3, DefaultBetIndex);
     v.digitColor = menuIndex(number(field::DigitColor), 7, DefaultDigitColor);
     v.spinSpeed = menuIndex(number(field::SpinSpeed), 4, DefaultSpinSpeed);

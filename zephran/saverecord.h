@@ -40,6 +40,11 @@ constexpr int DefaultBetIndex = 1;
 constexpr int DefaultDigitColor = 2;
 constexpr int DefaultSpinSpeed = 1;
 
+// The bounds of what a running game holds: three coins of the $10 bet, and the jackpot it
+// starts from.
+constexpr int LargestWager = 30;
+constexpr int LowestJackpot = 50;
+
 // One 515-byte record, one byte per character.
 class SaveRecord {
 public:
@@ -70,7 +75,8 @@ struct SaveValues {
     int spinSpeed = 0;
 };
 
-// What a load takes from a record; the indexes always name an existing menu item.
+// What a load takes from a record; the indexes always name an existing menu item, and credits,
+// jackpot and last wager lie within what a running game reaches.
 struct LoadedValues {
     float credits = 0;
     float bankroll = 0;

@@ -1,6 +1,7 @@
 #include "setup.h"
 
 #include "app.h"
+#include "custombanner.h"
 #include "files.h"
 #include "msgbox.h"
 #include "graphics.h"
@@ -13,7 +14,7 @@ namespace zephran {
 void ReadBannerText() {
     const std::string path = plat::dataPath(trimmed(G.GameInfo.PicFile) + ".BAN");
     if (plat::fileExists(path)) {
-        if (const auto bytes = plat::readFile(path)) {
+        if (const auto bytes = plat::readAt(path, 0, std::size_t(MaxBannerLength))) {
             G.BannerText.assign(bytes->begin(), bytes->end());
             return;
         }
@@ -40,11 +41,11 @@ void BuildWheels() {
     Graphics& gr = graphics();
     Slots& w = *slotsWindow();
     for (auto& strip : gr.SlotWheel) strip.fill(plat::rgb(255, 255, 255));
-    if (!w.Picture2.load(G.PicPath)) {
+    if (!loadWhole(w.Picture2, G.PicPath, symbolSheetWidth(SymbolSize), symbolSheetHeight(SymbolSize))) {
         reportUnreadablePicture(G.PicPath);
         plat::endProgram();
     }
-    if (!G.PicPath2.empty()) w.Picture3.load(G.PicPath2);
+    if (!G.PicPath2.empty()) loadWhole(w.Picture3, G.PicPath2, symbolSheetWidth(SmallSymbolSize), symbolSheetHeight(SmallSymbolSize));
 
     const bool bonus = bonusStripInUse(G.GameNum, G.FreeSpins, G.SpinTilWin);
     for (int wheel = 0; wheel < 3; ++wheel) {

@@ -29,7 +29,7 @@ bool picturesReadable() {
     }
     plat::Surface sheet;
     const std::string firstSheet = plat::dataPath(std::string(theme(0).picFile) + ".BMP");
-    if (!sheet.load(firstSheet)) {
+    if (!loadWhole(sheet, firstSheet, symbolSheetWidth(SymbolSize), symbolSheetHeight(SymbolSize))) {
         reportUnreadablePicture(firstSheet);
         return false;
     }

@@ -12,6 +12,7 @@ namespace zephran {
 constexpr int ThemeCount = 4;
 constexpr int StripLength = 28;
 constexpr int SymbolSize = 64;
+constexpr int SmallSymbolSize = 32;  // the small sheet of the pay table
 constexpr int SymbolPitch = 66;
 constexpr int StripTurn = StripLength * SymbolPitch;  // 1848
 constexpr int StripHeight = 1980;

@@ -155,11 +155,17 @@ private slots:
         QCOMPARE(again.next(), Screen::Chooser);
     }
 
-    void quitEndsTheProgram() {
+    // "&Quit" and the close box end the program at once; nothing is saved.
+    void quitAndTheCloseBoxEndTheProgram() {
         testenv::CardTables tables;
+        tables.folder().remove("STATS.DAT");
         Opening title;
+        title.show();
         title.Form_Load();
-        QVERIFY_THROWS_EXCEPTION(testenv::ProgramEnded, title.cmdQuit_Click());
+        QVERIFY(testenv::endsProgram([&] { QTest::mouseClick(title.cmdQuit, Qt::LeftButton); }));
+        QVERIFY(testenv::endsProgram([&] { title.close(); }));
+        QVERIFY(!QFileInfo::exists(QString::fromStdString(tables.folder().file("STATS.DAT"))));
+        title.hide();
     }
 
     void chooserSetsTheGame_data() {

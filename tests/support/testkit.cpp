@@ -8,9 +8,16 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
+#include <QPointer>
 #include <QTest>
+#include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <filesystem>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <stdexcept>
 
 namespace testenv {
@@ -33,7 +40,22 @@ void installTestPlatform() {
         answers.pop_front();
         return r;
     });
-    plat::setEndProgramHook([] { throw ProgramEnded{}; });
+    plat::setEndProgramHook([] { qFatal("The program ended during a test that did not expect it."); });
+}
+
+bool endsProgram(const std::function<void()>& action, const std::function<bool()>& check) {
+    constexpr int Ended = 0, Returned = 2, CheckFailed = 3;
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child < 0) return false;
+    if (child == 0) {
+        plat::setEndProgramHook([check] { std::_Exit(!check || check() ? Ended : CheckFailed); });
+        action();
+        std::_Exit(Returned);
+    }
+    int status = 0;
+    if (waitpid(child, &status, 0) != child) return false;
+    return WIFEXITED(status) && WEXITSTATUS(status) == Ended;
 }
 
 ProgramFolder::ProgramFolder() : dir_(std::make_unique<QTemporaryDir>()) {
@@ -71,11 +93,59 @@ std::string ProgramFolder::read(const std::string& name) const {
     return f.readAll().toStdString();
 }
 
+SmallDisk::SmallDisk(int kilobytes) {
+    const std::string options = "size=" + std::to_string(kilobytes) + "k";
+    mounted_ = dir_.isValid() && ::mount("tmpfs", dir_.path().toLocal8Bit().constData(), "tmpfs", 0, options.c_str()) == 0;
+}
+
+SmallDisk::~SmallDisk() {
+    if (mounted_) ::umount2(dir_.path().toLocal8Bit().constData(), MNT_DETACH);
+}
+
+std::string SmallDisk::path() const { return dir_.path().toStdString(); }
+
+std::string SmallDisk::file(const std::string& name) const {
+    return dir_.filePath(QString::fromStdString(name)).toStdString();
+}
+
+void SmallDisk::write(const std::string& name, const std::string& bytes) const {
+    QFile f(QString::fromStdString(file(name)));
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()) ||
+        !f.flush())
+        throw std::runtime_error("cannot write " + name);
+}
+
+std::string SmallDisk::read(const std::string& name) const {
+    QFile f(QString::fromStdString(file(name)));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll().toStdString();
+}
+
+void SmallDisk::fill() const {
+    QFile f(QString::fromStdString(file("FILLER")));
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return;
+    const QByteArray block(512, 'x');
+    while (f.write(block) == block.size()) {
+    }
+}
+
 std::vector<plat::MsgBoxCall>& MsgBoxes::calls() { return boxCalls; }
 void MsgBoxes::answerNext(plat::MsgResult r) { answers.push_back(r); }
 void MsgBoxes::clear() {
     boxCalls.clear();
     answers.clear();
+}
+
+void pressKey(int qtKey, Qt::KeyboardModifiers modifiers, unsigned nativeKey) {
+    QWidget* target = QApplication::focusWidget();
+    if (!target) target = QApplication::activeWindow();
+    if (!target) return;
+    QPointer<QWidget> alive(target);
+    QKeyEvent press(QEvent::KeyPress, qtKey, modifiers, 0, nativeKey, 0);
+    QApplication::sendEvent(target, &press);
+    if (!alive) return;
+    QKeyEvent release(QEvent::KeyRelease, qtKey, modifiers, 0, nativeKey, 0);
+    QApplication::sendEvent(target, &release);
 }
 
 bool sameBlock(const plat::Surface& a, int x, int y, const plat::Surface& b, int sx, int sy, int w, int h) {

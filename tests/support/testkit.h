@@ -16,12 +16,13 @@ class QWidget;
 
 namespace testenv {
 
-// Thrown where the program would end.
-struct ProgramEnded {};
-
 // Installs the test platform: virtual clock, sound recorder, scripted message boxes (every box
-// answers OK unless told otherwise), end-program hook throwing ProgramEnded.
+// answers OK unless told otherwise), and an end of the program that fails the test loudly.
 void installTestPlatform();
+
+// Whether the action ends the program, with check() true at that moment when given. The action
+// runs in a copy of the test process, which the end of the program ends there and then.
+bool endsProgram(const std::function<void()>& action, const std::function<bool()>& check = {});
 
 // A temporary copy of the built program folder (pictures, waves, help file).
 class ProgramFolder {
@@ -37,11 +38,34 @@ private:
     std::unique_ptr<QTemporaryDir> dir_;
 };
 
+// A small disk of its own (a memory file system, mounted by the test, which runs as root),
+// for writes that fail because the disk is full.
+class SmallDisk {
+public:
+    explicit SmallDisk(int kilobytes = 64);
+    ~SmallDisk();
+    bool mounted() const { return mounted_; }
+    std::string path() const;
+    std::string file(const std::string& name) const;
+    void write(const std::string& name, const std::string& bytes) const;
+    std::string read(const std::string& name) const;
+    // Fills what room is left with a file of its own.
+    void fill() const;
+
+private:
+    QTemporaryDir dir_;
+    bool mounted_ = false;
+};
+
 struct MsgBoxes {
     static std::vector<plat::MsgBoxCall>& calls();
     static void answerNext(plat::MsgResult r);  // queued answers, then OK
     static void clear();
 };
+
+// A key pressed and released as the window system delivers it: to the widget with the focus
+// (else the active window), with the native key (the X11 keysym) beside Qt's key.
+void pressKey(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier, unsigned nativeKey = 0);
 
 // Whether a w x h block of a surface at (x, y) equals a block of another picture at (sx, sy).
 bool sameBlock(const plat::Surface& a, int x, int y, const plat::Surface& b, int sx, int sy, int w, int h);

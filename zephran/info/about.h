@@ -1,30 +1,13 @@
-// The about box: program name and version beside the program icon, and three text pages.
+// The about box of the machine window: the program's name line and pages, and the theme in play.
 #pragma once
 
-#include "form.h"
-
-#include <QGroupBox>
-#include <QLabel>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <array>
+#include "aboutbox.h"
 
 namespace zephran {
 
-class About : public plat::Dialog {
+class About : public plat::AboutBox {
 public:
     explicit About(QWidget* owner);
-
-    void Form_Load();
-    // 0 "&Program", 1 "&Company", 2 "&Internet", 3 "&OK".
-    void Command2_Click(int Index);
-
-    QGroupBox* Frame1 = nullptr;
-    std::array<plat::ImageBox*, 2> AboutIcon{};
-    QLabel* label1 = nullptr;
-    QPlainTextEdit* Text1 = nullptr;
-    QGroupBox* Frame2 = nullptr;
-    std::array<QPushButton*, 4> Command2{};
 };
 
 }  // namespace zephran

@@ -31,7 +31,7 @@ const std::string Web =
     "     www.example.com/veltrane";
 
 const std::array<std::string, CatalogEntries> Captions = {
-    "Baccarat Royale", "Keno Fever",  "Pai Gow Parlor", "Zephran Slots",  "Video Poker Deluxe",
+    "Baccarat Royale", "Keno Fever",  "Pai Gow Parlor", "Zephran Slots",  "Video Poker Bar",
     "Craps Table",     "Roulette Wheel", "Bingo Hall", "Solitaire Suite", "Blackjack Pro",
     "Hearts",          "Mahjong Tiles", "Dominoes",   "Lottery Picks",
 };
@@ -66,8 +66,8 @@ const std::array<std::string, CatalogEntries> Descriptions = {
     "Bright digits, ringing bells and a banner you write yourself: the casino floor on your "
     "desktop.",
 
-    // 4 Video Poker Deluxe
-    "Hold the pair, draw three and hope for the fourth king. Video Poker Deluxe brings the bar-top "
+    // 4 Video Poker Bar
+    "Hold the pair, draw three and hope for the fourth king. Video Poker Bar brings the bar-top "
     "favourite home with Jacks or Better, Bonus Poker, Joker Poker and Deuces Wild." PARAGRAPH
     "Every variation shows its full pay table, a strategy hint waits behind the Advice button, "
     "and the statistics page counts every royal flush you hit (or almost hit).",
