@@ -22,7 +22,8 @@ struct AboutTexts {
 
 class AboutBox : public Dialog {
 public:
-    AboutBox(QWidget* owner, AboutTexts texts);
+    // With clientSize the box's size is the area inside its border (as the card tables lay it out).
+    AboutBox(QWidget* owner, AboutTexts texts, bool clientSize = false);
 
     // The name line (8 point when longer than 20 characters without surrounding spaces), the
     // Program page, and the place in the middle of the screen.

@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
+#include <QStyleHints>
+#include <utility>
 #include <algorithm>
 
 namespace plat {
@@ -47,11 +49,32 @@ protected:
         const QRegion outside = QRegion(e->rect()) - QRegion(surface_.image().rect());
         for (const QRect& r : outside) p.fillRect(r, QColor(toQRgb(form_->backColor_)));
     }
-    void mousePressEvent(QMouseEvent* e) override { report(form_->onMouseDown, e); }
+    void mousePressEvent(QMouseEvent* e) override {
+        if (!secondPressOfDoubleClick(e)) report(form_->onMouseDown, e);
+    }
     void mouseReleaseEvent(QMouseEvent* e) override { report(form_->onMouseUp, e); }
-    void mouseDoubleClickEvent(QMouseEvent* e) override { report(form_->onMouseDown, e); }
+    void mouseDoubleClickEvent(QMouseEvent*) override {}
 
 private:
+    // The second press of a double click is a double click, not a MouseDown of its own; Qt only
+    // says so after the press, so the press is judged by the same time and distance rules.
+    bool secondPressOfDoubleClick(const QMouseEvent* e) {
+        const QStyleHints* hints = QGuiApplication::styleHints();
+        const QPoint at = e->position().toPoint();
+        const bool second = havePress_ && e->button() == lastButton_ &&
+                            e->timestamp() - lastTime_ < ulong(hints->mouseDoubleClickInterval()) &&
+                            (at - lastAt_).manhattanLength() <= hints->mouseDoubleClickDistance();
+        havePress_ = !second;
+        lastButton_ = e->button();
+        lastTime_ = e->timestamp();
+        lastAt_ = at;
+        return second;
+    }
+    bool havePress_ = false;
+    Qt::MouseButton lastButton_ = Qt::NoButton;
+    ulong lastTime_ = 0;
+    QPoint lastAt_;
+
     void report(const std::function<void(int, int, int, int)>& handler, QMouseEvent* e) {
         const int button = buttonCode(e->button());
         if (!handler || button == 0) return;
@@ -117,8 +140,16 @@ void ImageBox::paintEvent(QPaintEvent*) {
     else p.drawImage(0, 0, picture_);
 }
 
+void ImageBox::mouseDoubleClickEvent(QMouseEvent* e) {
+    QLabel::mouseDoubleClickEvent(e);
+    secondPress_ = true;
+}
+
 void ImageBox::mouseReleaseEvent(QMouseEvent* e) {
     QLabel::mouseReleaseEvent(e);
+    // The release after a double click's second press is a double click, not another click.
+    const bool second = std::exchange(secondPress_, false);
+    if (second) return;
     if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && onClick) onClick();
 }
 
@@ -378,13 +409,14 @@ bool Form::eventFilter(QObject* watched, QEvent* event) { return QMainWindow::ev
 
 // ---- Dialog
 
-Dialog::Dialog(QWidget* owner, int widthTwips, int heightTwips, bool controlBox)
+Dialog::Dialog(QWidget* owner, int widthTwips, int heightTwips, bool controlBox, bool clientSize)
     : QDialog(owner), controlBox_(controlBox) {
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (controlBox) flags |= Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
     setWindowFlags(flags);
-    // The sizes are outer sizes; the drawing area lies inside the border and title bar.
-    resize(twips(widthTwips) - 6, twips(heightTwips) - 25);
+    // Outer sizes hold the border and title bar around the drawing area.
+    if (clientSize) resize(twips(widthTwips), twips(heightTwips));
+    else resize(twips(widthTwips) - 6, twips(heightTwips) - 25);
 }
 
 void Dialog::setCaption(const std::string& caption) { setWindowTitle(latin1(caption)); }

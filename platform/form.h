@@ -36,11 +36,13 @@ public:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
 
 private:
     QImage picture_;
     bool stretched_ = false;
+    bool secondPress_ = false;
 };
 
 enum class Align { Left, Right, Centre };
@@ -211,9 +213,9 @@ private:
 class Dialog : public QDialog {
     Q_OBJECT
 public:
-    // Width and height are the outer size in twips. Without a control box the title bar has no
-    // close button.
-    Dialog(QWidget* owner, int widthTwips, int heightTwips, bool controlBox);
+    // Width and height in twips are the outer size, or with clientSize the size inside the
+    // border and title bar. Without a control box the title bar has no close button.
+    Dialog(QWidget* owner, int widthTwips, int heightTwips, bool controlBox, bool clientSize = false);
     void setCaption(const std::string& caption);
     std::string caption() const;
     void centreOnScreen();

@@ -1,5 +1,7 @@
 #include "about.h"
 
+#include "aboutbox.h"
+#include "screens.h"
 #include "state.h"
 
 namespace kezzo {
@@ -18,6 +20,14 @@ std::string WebText() {
            "     http://www.veltrane.example.com/";
 }
 
-void ShowAboutBox(plat::Form*) {}
+void ShowAboutBox(plat::Form* owner) {
+    plat::AboutBox box(owner, {G.ProductName + " " + G.Version, G.AboutText, ContactText(), WebText()}, true);
+    box.Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box.Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box.Form_Load();
+    box.setCaption("About " + G.ProductName);
+    box.setIcon(programIcon());
+    box.showModal();
+}
 
 }  // namespace kezzo

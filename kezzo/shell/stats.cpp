@@ -96,9 +96,9 @@ void SaveStats() {
 }
 
 Stats::Stats(plat::Form* table)
-    // The dialog's size is its client area; the layer's dialogs take outer sizes.
-    : plat::Dialog(table, 7320 + 90, 2865 + 375, true), table_(table) {
+    : plat::Dialog(table, 7320, 2865, true, true), table_(table) {
     setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+    clearIcon();
     setBackColor(Yellow);
     setFont(plat::formFont("MS Sans Serif", 8.25, true));
     for (int k = 0; k < 12; ++k) {

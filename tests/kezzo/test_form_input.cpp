@@ -80,6 +80,40 @@ private slots:
         form.hide();
     }
 
+    // A double click is one press and click, then a double click: its second press is no
+    // MouseDown and its release no Click; a later press is one again.
+    void doubleClickIsNoSecondPress() {
+        testenv::CardTables tables;
+        plat::Form form(200, 100, false);
+        int downs = 0, ups = 0, clicks = 0;
+        form.onMouseDown = [&](int, int, int, int) { ++downs; };
+        form.onMouseUp = [&](int, int, int, int) { ++ups; };
+        auto* image = form.addImage(100, 10);
+        image->setPicture(picture(32, 32, plat::rgb(255, 255, 0)));
+        image->onClick = [&] { ++clicks; };
+        form.show();
+        // As a window system delivers a double click: press, release, press, double click, release.
+        auto send = [](QWidget* w, QEvent::Type type, ulong time) {
+            QMouseEvent e(type, QPointF(20, 20), w->mapToGlobal(QPointF(20, 20)), Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+            e.setTimestamp(time);
+            QApplication::sendEvent(w, &e);
+        };
+        for (QWidget* w : {form.drawingArea(), static_cast<QWidget*>(image)}) {
+            send(w, QEvent::MouseButtonPress, 1000);
+            send(w, QEvent::MouseButtonRelease, 1040);
+            send(w, QEvent::MouseButtonPress, 1100);
+            send(w, QEvent::MouseButtonDblClick, 1100);
+            send(w, QEvent::MouseButtonRelease, 1150);
+            send(w, QEvent::MouseButtonPress, 5000);  // a click of its own, well after
+            send(w, QEvent::MouseButtonRelease, 5040);
+        }
+        QCOMPARE(downs, 2);
+        QCOMPARE(ups, 3);
+        QCOMPARE(clicks, 2);
+        form.hide();
+    }
+
     void imagesStretchAndKeepTheirColoursWhenDisabled() {
         testenv::CardTables tables;
         plat::Form form(200, 100, false);

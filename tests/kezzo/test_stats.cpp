@@ -169,6 +169,24 @@ private slots:
         QCOMPARE(testenv::MsgBoxes::calls()[0].icon, plat::MsgIcon::Exclamation);
     }
 
+    // On a full disk the visit is not added, the old file stays whole and the player is told.
+    void saveStatsOnAFullDiskLeavesTheOldFile() {
+        testenv::CardTables tables;
+        testenv::SmallDisk disk;
+        if (!disk.mounted()) QSKIP("no small disk can be mounted here");
+        const std::string before = withField(zeros(42), 31, "   12") + std::string(30000, ' ');
+        disk.write("STATS.DAT", before);
+        disk.fill();
+        InitSharedState(disk.path());
+        G.GameType = "Jacks";
+        startVisit();
+        G.Credits += 5;
+        SaveStats();
+        QCOMPARE(disk.read("STATS.DAT"), before);
+        QCOMPARE(testenv::MsgBoxes::calls().size(), std::size_t(1));
+        QCOMPARE(testenv::MsgBoxes::calls()[0].text, std::string("Sorry, but I can't find STATS.DAT (the statistics database)."));
+    }
+
     void dialogShowsTheGamesRows_data() {
         QTest::addColumn<QString>("game");
         QTest::addColumn<QString>("caption");
