@@ -107,7 +107,7 @@ private slots:
         for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
             QVERIFY2(lines[i].endsWith('\r'), qPrintable(QString("line %1 lacks its CR").arg(i + 1)));
             QVERIFY2(lines[i].count('\r') == 1, qPrintable(QString("stray CR on line %1").arg(i + 1)));
-            QVERIFY2(lines[i].size() - 1 <= 55, qPrintable(QString("line %1 is wider than the pane").arg(i + 1)));
+            QVERIFY2(lines[i].size() - 1 <= 40, qPrintable(QString("line %1 is wider than the pane").arg(i + 1)));
         }
     }
 };
