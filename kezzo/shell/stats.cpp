@@ -60,8 +60,17 @@ plat::Label* statsLabel(QWidget* parent, int leftTwips, int topTwips, int widthT
     return label;
 }
 
+// An option button answers a click anywhere in its box, not only on its circle and caption.
+class OptionButton : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
 QRadioButton* option(QWidget* parent, const char* caption, int leftTwips, int widthTwips) {
-    auto* button = new QRadioButton(QString::fromLatin1(caption), parent);
+    auto* button = new OptionButton(QString::fromLatin1(caption), parent);
     plat::Dialog::place(button, leftTwips, 2400, widthTwips, 375);
     button->setFont(plat::formFont("MS Sans Serif", 12, true));
     button->setStyleSheet("QRadioButton { color: #FF0000; background: #FFFF00; }");

@@ -234,7 +234,9 @@ private slots:
         plat::Form table(517, 366, false);
         Stats dialog(&table);
         dialog.Form_Load();
-        dialog.Option2->click();
+        // A click beside the caption, inside the option's box, selects it.
+        QTest::mouseClick(dialog.Option2, Qt::LeftButton, {}, QPoint(dialog.Option2->width() - 4, 10));
+        QVERIFY(dialog.Option2->isChecked());
         QCOMPARE(dialog.Label2->caption(), std::string("Overall Winnings:  97"));
         QCOMPARE(dialog.Label3[10]->caption(), std::string("42"));
         QCOMPARE(dialog.Label3[0]->caption(), std::string("0"));
