@@ -14,32 +14,9 @@ namespace {
 
 constexpr plat::Color Black = plat::rgb(0, 0, 0);
 constexpr plat::Color White = plat::rgb(255, 255, 255);
-constexpr plat::Color Yellow = plat::rgb(255, 255, 0);
 
-constexpr int CoinX = 465;
-constexpr int OffWindow = 2000;
-constexpr std::array<int, 5> CoinY = {56, 104, 152, 200, 248};
-
-plat::Label* textLabel(BJ* form, int x, int y, int w, int h, double points, const std::string& text = {},
-                     plat::Color colour = Yellow) {
-    auto* label = form->addCaption(x, y, w, h);
-    label->setFontSpec("MS Sans Serif", points);
-    label->setForeColor(colour);
-    label->setCaption(text);
-    return label;
-}
-
-plat::ImageBox* picture(BJ* form, int x, int y, int w, int h, const std::string& file) {
-    auto* image = form->addStretchedImage(x, y, w, h);
-    image->setPicture(loadPicture(file));
-    return image;
-}
-
-plat::Button* tableButton(BJ* form, int x, int y, int w, int h, const std::string& text) {
-    auto* button = form->addButton(x, y, w, h, text);
-    button->setFont(plat::formFont("MS Sans Serif", 8.25, true));
-    return button;
-}
+const CoinColumn::Layout CoinLayout = {
+    .x = 465, .createdX = 456, .y = {56, 104, 152, 200, 248}, .tile = "BCOIN", .litTile = "BCOINL", .stretched = true};
 
 }  // namespace
 
@@ -49,47 +26,42 @@ BJ::BJ() : ScreenForm(509, 372) {
     setBackColor(Black);
     setIcon(programIcon());
 
-    lblDealer = textLabel(this, 24, 8, 297, 28, 18);
-    Label8 = textLabel(this, 360, 56, 57, 17, 9.75, "Dealer", White);
-    DealCnt = textLabel(this, 360, 72, 57, 41, 24);
-    lblPlayer = textLabel(this, 16, 146, 329, 28, 18, "Play Kezzo Video BlackJack");
-    Label4 = textLabel(this, 16, 152, 161, 17, 8.25);
-    Label5 = textLabel(this, 176, 152, 161, 17, 8.25);
-    Label7 = textLabel(this, 360, 168, 57, 17, 9.75, "Player", White);
-    PlayCnt = textLabel(this, 360, 184, 57, 41, 24);
-    Label3 = textLabel(this, 128, 296, 161, 25, 18, "Insert Coins");
+    lblDealer = tableLabel(this, 24, 8, 297, 28, 18);
+    Label8 = tableLabel(this, 360, 56, 57, 17, 9.75, "Dealer", White);
+    DealCnt = tableLabel(this, 360, 72, 57, 41, 24);
+    lblPlayer = tableLabel(this, 16, 146, 329, 28, 18, "Play Kezzo Video BlackJack");
+    Label4 = tableLabel(this, 16, 152, 161, 17, 8.25);
+    Label5 = tableLabel(this, 176, 152, 161, 17, 8.25);
+    Label7 = tableLabel(this, 360, 168, 57, 17, 9.75, "Player", White);
+    PlayCnt = tableLabel(this, 360, 184, 57, 41, 24);
+    Label3 = tableLabel(this, 128, 296, 161, 25, 18, "Insert Coins");
     Label3->setAlign(plat::Align::Centre);
-    Label11 = textLabel(this, 8, 304, 97, 17, 12, "Coins:  1");
-    Label1 = textLabel(this, 304, 304, 137, 17, 12, "Credits:  100");
+    Label11 = tableLabel(this, 8, 304, 97, 17, 12, "Coins:  1");
+    Label1 = tableLabel(this, 304, 304, 137, 17, 12, "Credits:  100");
     Label1->setAlign(plat::Align::Right);
-    Label2 = textLabel(this, 456, 24, 49, 17, 8.25, "COINS");
+    Label2 = tableLabel(this, 456, 24, 49, 17, 8.25, "COINS");
     Label2->setBackColor(Black);
     Label2->setAlign(plat::Align::Centre);
 
-    for (int k = 0; k < 10; ++k) {
-        const int digit = k % 5 + 1;
-        const std::string file = (k < 5 ? "BCOIN" : "BCOINL") + std::to_string(digit) + ".BMP";
-        Image7[std::size_t(k)] = picture(this, k < 5 ? 456 : OffWindow, CoinY[std::size_t(k % 5)], 32, 32, file);
-        Image7[std::size_t(k)]->onClick = [this, k] { Image7_Click(k); };
-    }
+    Coins = CoinColumn(this, CoinLayout, [this](int k) { Image7_Click(k); });
 
-    Image6 = picture(this, 8, 336, 33, 33, "BDEAL.BMP");
+    Image6 = tablePicture(this, 8, 336, 33, 33, "BDEAL.BMP");
     Image6->onClick = [this] { DealHand(); };
-    Image1 = picture(this, 48, 336, 33, 33, "BHIT.BMP");
+    Image1 = tablePicture(this, 48, 336, 33, 33, "BHIT.BMP");
     Image1->onClick = [this] { HitCard(); };
-    Image3 = picture(this, 88, 336, 33, 33, "BSTAND.BMP");
+    Image3 = tablePicture(this, 88, 336, 33, 33, "BSTAND.BMP");
     Image3->onClick = [this] { StandHand(); };
-    Image5 = picture(this, 144, 336, 33, 33, "BDOUBLE.BMP");
+    Image5 = tablePicture(this, 144, 336, 33, 33, "BDOUBLE.BMP");
     Image5->onClick = [this] { DoubleDown(); };
-    Image4 = picture(this, 184, 336, 33, 33, "BSPLIT.BMP");
+    Image4 = tablePicture(this, 184, 336, 33, 33, "BSPLIT.BMP");
     Image4->onClick = [this] { SplitPair(); };
-    Image8 = picture(this, 224, 336, 83, 29, "BINSURE.BMP");
+    Image8 = tablePicture(this, 224, 336, 83, 29, "BINSURE.BMP");
     Image8->onClick = [this] { BuyInsurance(); };
-    Image2 = picture(this, 312, 336, 33, 33, "SPEAKER.BMP");
+    Image2 = tablePicture(this, 312, 336, 33, 33, "SPEAKER.BMP");
     Image2->onClick = [this] { Image2_Click(); };
     Command4 = tableButton(this, 352, 336, 49, 33, "&Credit");
     Command4->onClick = [this] { Command4_Click(); };
-    Image9 = picture(this, 408, 336, 32, 32, "TOPOKER.BMP");
+    Image9 = tablePicture(this, 408, 336, 32, 32, "TOPOKER.BMP");
     Image9->onClick = [this] { Image9_Click(); };
     cmdStats = tableButton(this, 456, 296, 49, 33, "&Stats");
     cmdStats->onClick = [this] { cmdStats_Click(); };
@@ -119,16 +91,13 @@ void BJ::Form_Load() {
     Label4->hide();
     Label5->hide();
 
-    for (int tile = 1; tile < 5; ++tile) unlightCoin(tile);
-    lightCoin(0);
+    for (int tile = 1; tile < 5; ++tile) Coins.unlight(tile);
+    Coins.light(0);
 
     G.DeckSize = ShoeSize;
     DemoToggle = 0;
     G.BJBlackjacks = G.BJWon = G.BJLost = G.BJPushes = G.BJInsurance = 0;
-    DealerTop = 40;
-    DealerLeft = 20;
-    PlayerTop = 180;
-    PlayerLeft = 20;
+    placeHands();
     CoinsBet = 1;
     ShoePos = 0;
     ShuffleDeck(G.Deck, G.DeckSize, G.GameType);
@@ -154,26 +123,12 @@ void BJ::Form_Paint() {
     for (int i = 1; i <= PlayerCount(); ++i) DrawCard(surface(), RowCardX(i), PlayerTop, PlayerCards[std::size_t(i - 1)]);
 }
 
-void BJ::lightCoin(int tile) {
-    Image7[std::size_t(tile)]->move(OffWindow, CoinY[std::size_t(tile)]);
-    Image7[std::size_t(tile + 5)]->move(CoinX, CoinY[std::size_t(tile)]);
-    CoinLit[std::size_t(tile + 1)] = 1;
-}
-
-void BJ::unlightCoin(int tile) {
-    Image7[std::size_t(tile)]->move(CoinX, CoinY[std::size_t(tile)]);
-    Image7[std::size_t(tile + 5)]->move(OffWindow, CoinY[std::size_t(tile)]);
-    CoinLit[std::size_t(tile + 1)] = 0;
-}
-
 void BJ::Image7_Click(int Index) {
     if (Image6->isHidden()) return;  // only between hands
     if (Index < 5) {
         CoinsBet = Index + 1;
         Label11->setCaption("Coins:  " + std::to_string(CoinsBet));
-        for (int tile = 0; tile < 5; ++tile)
-            if (CoinLit[std::size_t(tile + 1)] == 1) unlightCoin(tile);
-        lightCoin(Index);
+        Coins.light(Index);
     }
     DealHand();
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "screens.h"
+#include "tableparts.h"
 #include "timer.h"
 
 #include <array>
@@ -61,7 +62,8 @@ public:
     plat::Label* Label11;  // the stake
     plat::Label* Label1;   // the credit line
     plat::Label* Label2;   // "COINS"
-    std::array<plat::ImageBox*, 10> Image7{};  // coin tiles 0..4, their lit twins 5..9
+    CoinColumn Coins;
+    std::array<plat::ImageBox*, 10>& Image7 = Coins.Image;  // coin tiles 0..4, their lit twins 5..9
     plat::ImageBox* Image6;  // DEAL
     plat::ImageBox* Image1;  // HIT
     plat::ImageBox* Image3;  // STAND
@@ -77,7 +79,7 @@ public:
     plat::Timer Timer2;  // blink
 
     int CoinsBet = 0;
-    std::array<int, 6> CoinLit{};  // 1..5
+    const std::array<int, 6>& CoinLit = Coins.CoinLit;  // 1..5
     int ShoePos = 0;
     // The repaint tables grow with the hand, so no hand the shoe allows can overrun them.
     std::vector<int> PlayerCards;
@@ -107,10 +109,9 @@ public:
     int DealerCount() const { return int(DealerCards.size()); }
 
 private:
-    void lightCoin(int tile);
-    void unlightCoin(int tile);
     void showStake(int coins);
     void showCredits();
+    void placeHands();  // both hands back at their first places
     void reshuffleIfLow();
     void dealPlayerCard(int x, int code);
     void dealDealerCard(int x, int code);

@@ -23,6 +23,13 @@ int BJ::TakeCard() {
     return G.Deck[std::size_t(ShoePos)];
 }
 
+void BJ::placeHands() {
+    DealerTop = 40;
+    DealerLeft = 20;
+    PlayerTop = 180;
+    PlayerLeft = 20;
+}
+
 void BJ::reshuffleIfLow() {
     if (ShoePos <= G.DeckSize - ShoeReserve) return;
     cls();
@@ -86,10 +93,7 @@ void BJ::DealHand() {
 
     reshuffleIfLow();
 
-    DealerTop = 40;
-    DealerLeft = 20;
-    PlayerTop = 180;
-    PlayerLeft = 20;
+    placeHands();
     DealerTotal = 0;
     PlayerTotal = 0;
 

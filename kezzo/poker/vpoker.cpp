@@ -13,35 +13,13 @@ namespace kezzo {
 
 namespace {
 
-constexpr plat::Color Yellow = plat::rgb(255, 255, 0);
 constexpr plat::Color Black = plat::rgb(0, 0, 0);
 constexpr plat::Color Red = plat::rgb(255, 0, 0);
 
-constexpr int CoinX = 456;
-constexpr int OffTable = 2000;
-constexpr int CoinY[5] = {40, 80, 120, 160, 200};
+const CoinColumn::Layout CoinLayout = {
+    .x = 456, .createdX = 456, .y = {40, 80, 120, 160, 200}, .tile = "PCOIN", .litTile = "PCOINL", .stretched = false};
 constexpr int HoldX[5] = {32, 104, 176, 256, 328};
-
-plat::Label* textLabel(VPoker* form, int x, int y, int w, int h, const std::string& text, plat::Color colour) {
-    auto* label = form->addCaption(x, y, w, h);
-    label->setCaption(text);
-    label->setForeColor(colour);
-    label->setFontSpec("MS Sans Serif", 8.25);
-    return label;
-}
-
-plat::ImageBox* tile(VPoker* form, int x, int y, const std::string& picture) {
-    auto* image = form->addImage(x, y);
-    image->setPicture(loadPicture(picture));
-    image->resize(32, 32);  // the place stays clickable when the picture is missing
-    return image;
-}
-
-plat::Button* tableButton(VPoker* form, int y, const std::string& text) {
-    auto* button = form->addButton(472, y, 41, 33, text);
-    button->setFont(plat::formFont("MS Sans Serif", 8.25, true));
-    return button;
-}
+constexpr int ButtonX = 472;
 
 std::string fileNameOf(const std::string& path) {
     const auto slash = path.find_last_of("/\\");
@@ -58,59 +36,41 @@ VPoker::VPoker() : ScreenForm(517, 366) {
 
     Image2 = addImage(56, 16);
 
-    Label10 = addCaption(16, 192, 377, 25);
-    Label10->setCaption("Play Kezzo Video Poker");
-    Label10->setForeColor(Yellow);
+    Label10 = tableLabel(this, 16, 192, 377, 25, 13.5, "Play Kezzo Video Poker");
     Label10->setAlign(plat::Align::Centre);
-    Label10->setFontSpec("MS Sans Serif", 13.5);
 
     for (int slot = 1; slot <= 5; ++slot) {
-        auto* hold = addCaption(HoldX[slot - 1], 200, 57, 17);
-        hold->setCaption("HOLD");
-        hold->setForeColor(Red);
+        auto* hold = tableLabel(this, HoldX[slot - 1], 200, 57, 17, 12, "HOLD", Red);
         hold->setAlign(plat::Align::Centre);
-        hold->setFontSpec("MS Sans Serif", 12);
         HoldLabel[std::size_t(slot)] = hold;
     }
 
-    Label8 = addCaption(120, 324, 185, 33);
-    Label8->setCaption("Insert Coins");
-    Label8->setForeColor(Yellow);
+    Label8 = tableLabel(this, 120, 324, 185, 33, 24, "Insert Coins", TableYellow, "Times New Roman");
     Label8->setAlign(plat::Align::Centre);
-    Label8->setFontSpec("Times New Roman", 24);
-    Label7 = textLabel(this, 8, 344, 105, 17, "Coins:  1", Yellow);
-    Label9 = textLabel(this, 328, 344, 89, 17, "Credits:  100", Yellow);
+    Label7 = tableLabel(this, 8, 344, 105, 17, 8.25, "Coins:  1");
+    Label9 = tableLabel(this, 328, 344, 89, 17, 8.25, "Credits:  100");
     Label9->setAlign(plat::Align::Right);
 
-    Label6 = addCaption(432, 8, 81, 25);
-    Label6->setCaption("COINS");
-    Label6->setForeColor(Yellow);
+    Label6 = tableLabel(this, 432, 8, 81, 25, 13.5, "COINS");
     Label6->setBackColor(Black);
     Label6->setAlign(plat::Align::Centre);
-    Label6->setFontSpec("MS Sans Serif", 13.5);
 
-    for (int k = 0; k < 10; ++k) {
-        const int digit = k % 5 + 1;
-        const std::string name = (k < 5 ? "PCOIN" : "PCOINL") + std::to_string(digit) + ".BMP";
-        Image1[std::size_t(k)] = tile(this, k < 5 ? CoinX : OffTable, CoinY[k % 5], name);
-        Image1[std::size_t(k)]->onClick = [this, k] { Image1_Click(k); };
-    }
+    Coins = CoinColumn(this, CoinLayout, [this](int k) { Image1_Click(k); });
 
-    Image5 = tile(this, 432, 248, "PDEAL.BMP");
+    Image5 = tableTile(this, 432, 248, "PDEAL.BMP");
     Image5->onClick = [this] { DealOrDraw(); };
-    Image6 = tile(this, 432, 248, "PDRAW.BMP");
+    Image6 = tableTile(this, 432, 248, "PDRAW.BMP");
     Image6->onClick = [this] { DealOrDraw(); };
-    Image4 = addStretchedImage(432, 288, 33, 33);
-    Image4->setPicture(loadPicture("SPEAKER.BMP"));
+    Image4 = tablePicture(this, 432, 288, 33, 33, "SPEAKER.BMP");
     Image4->onClick = [this] { Image4_Click(); };
-    Image3 = tile(this, 432, 328, "TOBJ.BMP");
+    Image3 = tableTile(this, 432, 328, "TOBJ.BMP");
     Image3->onClick = [this] { Image3_Click(); };
 
-    cmdCredits = tableButton(this, 248, "&Credit");
+    cmdCredits = tableButton(this, ButtonX, 248, 41, 33, "&Credit");
     cmdCredits->onClick = [this] { cmdCredits_Click(); };
-    cmdStats = tableButton(this, 288, "&Stats");
+    cmdStats = tableButton(this, ButtonX, 288, 41, 33, "&Stats");
     cmdStats->onClick = [this] { cmdStats_Click(); };
-    cmdQuit = tableButton(this, 328, "&Menu");
+    cmdQuit = tableButton(this, ButtonX, 328, 41, 33, "&Menu");
     cmdQuit->onClick = [this] { cmdQuit_Click(); };
 
     Timer1.onTimer = [this] { Timer1_Timer(); };
@@ -147,8 +107,7 @@ void VPoker::Form_Load() {
     Label10->show();
 
     CoinsBet = 1;
-    CoinLit.fill(0);
-    lightCoin(0);
+    Coins.light(0);
 
     DemoPhase = 2;
     Timer1.setInterval(1000);
@@ -179,25 +138,13 @@ bool VPoker::dealPhase() const { return !Image5->isHidden(); }
 
 bool VPoker::held(int slot) const { return !HoldLabel[std::size_t(slot)]->isHidden(); }
 
-void VPoker::lightCoin(int tile) {
-    for (int j = 0; j < 5; ++j) {
-        if (CoinLit[std::size_t(j + 1)] != 1) continue;
-        CoinLit[std::size_t(j + 1)] = 0;
-        Image1[std::size_t(j)]->move(CoinX, CoinY[j]);
-        Image1[std::size_t(j + 5)]->move(OffTable, CoinY[j]);
-    }
-    Image1[std::size_t(tile)]->move(OffTable, CoinY[tile]);
-    Image1[std::size_t(tile + 5)]->move(CoinX, CoinY[tile]);
-    CoinLit[std::size_t(tile + 1)] = 1;
-}
-
 void VPoker::Image1_Click(int index) {
     if (!dealPhase()) return;
     refresh();
     if (index < 5) {
         CoinsBet = index + 1;
         Label7->setCaption("Coins:  " + std::to_string(CoinsBet));
-        lightCoin(index);
+        Coins.light(index);
     }
     DealOrDraw();
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "screens.h"
+#include "tableparts.h"
 #include "timer.h"
 
 #include <array>
@@ -39,7 +40,6 @@ public:
     bool held(int slot) const;  // 1..5
 
     int CoinsBet = 0;
-    std::array<int, 6> CoinLit{};  // 1..5
     std::int64_t Payout = 0;
     int CardsShown = 0;
     // Row 0 card codes, row 1 rank values, row 2 suits; columns are slots 1..5.
@@ -48,7 +48,9 @@ public:
     int TestCode = 0;
     std::string LossSoundName;
 
-    std::array<plat::ImageBox*, 10> Image1{};
+    CoinColumn Coins;
+    std::array<plat::ImageBox*, 10>& Image1 = Coins.Image;
+    const std::array<int, 6>& CoinLit = Coins.CoinLit;  // 1..5
     plat::ImageBox* Image2;  // pay table
     plat::ImageBox* Image3;  // to blackjack
     plat::ImageBox* Image4;  // sound
@@ -70,7 +72,6 @@ private:
     void deal();
     void draw();
     void countUp();
-    void lightCoin(int tile);
     void loadPayTable();
     void placeCard(int slot, int code, const std::string& sound);
     void showNow(plat::Label* label, bool visible);
