@@ -1,5 +1,7 @@
 #include "output.h"
 
+#include "dsp.h"
+
 #include <QFile>
 #include <QtEndian>
 
@@ -66,4 +68,12 @@ void Output::wave(const QString& name, const std::vector<float>& samples, int ra
 void Output::bytes(const QString& name, const QByteArray& data) {
     QFile file(dir.filePath(name));
     report(name, file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(data) == data.size());
+}
+
+void writeSoundSet(Output& out, std::initializer_list<NamedSound> sounds) {
+    for (const NamedSound& s : sounds) {
+        dsp::Buffer b = s.make();
+        dsp::finish(b, 0.001, s.fadeOut);
+        out.wave(s.name, b, dsp::rate);
+    }
 }

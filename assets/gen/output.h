@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QString>
 
+#include <initializer_list>
 #include <vector>
 
 class Output {
@@ -25,3 +26,12 @@ private:
     QDir dir;
     int failures = 0;
 };
+
+// A wave of the program folder: its name and how it is made, with the fade at its end in seconds.
+struct NamedSound {
+    const char* name;
+    std::vector<float> (*make)();
+    double fadeOut;
+};
+// Makes each sound, fades its ends, levels it and writes it at the synthesis rate.
+void writeSoundSet(Output& out, std::initializer_list<NamedSound> sounds);

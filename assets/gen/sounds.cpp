@@ -230,26 +230,16 @@ Buffer bonusFanfare() {
     return b;
 }
 
-struct Sound {
-    const char* name;
-    Buffer (*make)();
-    double fadeOut;
-};
-
 }  // namespace
 
 void writeSounds(Output& out) {
-    const Sound sounds[] = {
+    // Names as the program spells them; it finds them whatever their case.
+    writeSoundSet(out, {
         {"MEGA0.WAV", descendingBoops, 0.02}, {"MEGA1.WAV", softBuzzer, 0.02},   {"MEGA2.WAV", sadTrombone, 0.03},
         {"MEGA3.WAV", thud, 0.03},            {"MEGA4.WAV", fallingWhistle, 0.03}, {"MEGA5.WAV", uhOh, 0.05},
         {"MEGA6.WAV", wheelStop, 0.01},       {"MEGA7.WAV", coinDrop, 0.02},     {"MEGA8.WAV", lightBell, 0.03},
         {"MEGA9.WAV", spinWhirr, 0.01},       {"MEGAA.WAV", risingArpeggio, 0.1}, {"MEGAB.WAV", tripleDing, 0.1},
         {"MEGAC.WAV", littleFanfare, 0.1},    {"MEGAD.WAV", pentatonicRun, 0.1},  {"MEGAE.WAV", taDa, 0.12},
         {"MEGAF.WAV", bonusFanfare, 0.15},    {"MEGAG.WAV", creditTick, 0.008},
-    };
-    for (const Sound& s : sounds) {
-        Buffer b = s.make();
-        finish(b, 0.001, s.fadeOut);
-        out.wave(s.name, b, rate);
-    }
+    });
 }

@@ -214,25 +214,14 @@ Buffer tumble() {
     return b;
 }
 
-// Names as the card tables spell them; the programs find them whatever the case.
-struct Sound {
-    const char* name;
-    Buffer (*make)();
-    double fadeOut;
-};
-
 }  // namespace
 
 void writeKezzoSounds(Output& out) {
-    const Sound sounds[] = {
+    // Names as the program spells them; it finds them whatever their case.
+    writeSoundSet(out, {
         {"snd20.WAV", cardSnap, 0.01},        {"SND31.WAV", creditTick, 0.006}, {"SND19.WAV", shuffle, 0.03},
         {"SND0.WAV", happyFanfare, 0.1},      {"SND9.WAV", doubleDown, 0.05},   {"SND10.WAV", blackjackFanfare, 0.12},
         {"SND18.WAV", bust, 0.06},            {"SND11.WAV", raspberry, 0.05},   {"SND12.WAV", boing, 0.08},
         {"SND13.WAV", slideAndBonk, 0.06},    {"SND14.WAV", wompWomp, 0.08},    {"SND15.WAV", tumble, 0.1},
-    };
-    for (const Sound& s : sounds) {
-        Buffer b = s.make();
-        finish(b, 0.001, s.fadeOut);
-        out.wave(s.name, b, rate);
-    }
+    });
 }

@@ -3,6 +3,7 @@
 // the thread's own processor time (which leaves out time the machine gave to other work).
 #include "deck.h"
 #include "evaluator.h"
+#include "everyhand.h"
 
 #include <algorithm>
 #include <chrono>
@@ -31,26 +32,11 @@ struct Pass {
 
 Pass enumerate(const std::vector<int>& deck, Variant variant) {
     Pass pass;
-    const int n = int(deck.size());
-    Cards c{};
-    for (int a = 0; a < n; ++a) {
-        c[0] = deck[a];
-        for (int b = a + 1; b < n; ++b) {
-            c[1] = deck[b];
-            for (int d = b + 1; d < n; ++d) {
-                c[2] = deck[d];
-                for (int e = d + 1; e < n; ++e) {
-                    c[3] = deck[e];
-                    for (int f = e + 1; f < n; ++f) {
-                        c[4] = deck[f];
-                        const Result r = Evaluate(c, variant, 5);
-                        pass.rowSum += r.row + r.payout;
-                        ++pass.hands;
-                    }
-                }
-            }
-        }
-    }
+    testenv::forEveryHand(deck, [&](const Cards& c) {
+        const Result r = Evaluate(c, variant, 5);
+        pass.rowSum += r.row + r.payout;
+        ++pass.hands;
+    });
     return pass;
 }
 

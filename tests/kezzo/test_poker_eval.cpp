@@ -2,6 +2,7 @@
 // line, and every possible hand of each deck counted per row.
 #include "deck.h"
 #include "evaluator.h"
+#include "everyhand.h"
 
 #include <QtTest>
 
@@ -38,24 +39,7 @@ using RowCounts = std::vector<long>;  // index 0 unused
 // Evaluates every set of five different cards of the deck once.
 RowCounts countRows(const std::vector<int>& deck, Variant variant) {
     RowCounts counts(RowCount(variant) + 1, 0);
-    const int n = int(deck.size());
-    Cards c{};
-    for (int a = 0; a < n; ++a) {
-        c[0] = deck[a];
-        for (int b = a + 1; b < n; ++b) {
-            c[1] = deck[b];
-            for (int d = b + 1; d < n; ++d) {
-                c[2] = deck[d];
-                for (int e = d + 1; e < n; ++e) {
-                    c[3] = deck[e];
-                    for (int f = e + 1; f < n; ++f) {
-                        c[4] = deck[f];
-                        ++counts[Evaluate(c, variant, 1).row];
-                    }
-                }
-            }
-        }
-    }
+    testenv::forEveryHand(deck, [&](const Cards& c) { ++counts[Evaluate(c, variant, 1).row]; });
     return counts;
 }
 
