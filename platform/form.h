@@ -10,6 +10,7 @@
 #include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegion>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -204,7 +205,7 @@ private:
     bool shownOnce_ = false;
     bool centred_ = false;
     bool batching_ = false;
-    QRect pending_;
+    QRegion pending_;
 };
 
 // A dialog laid out in twips. Its own buttons hide it; showModal returns when it is hidden.

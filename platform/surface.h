@@ -73,6 +73,7 @@ public:
     void changed(const QRect& r);
 
 private:
+    void row(int y, int x1, int x2, Color c);
     QImage img_;
     Color back_ = rgb(255, 255, 255);
     Font font_;
