@@ -45,8 +45,8 @@ public:
 protected:
     void paintEvent(QPaintEvent* e) override {
         QPainter p(this);
-        for (const QRect& r : e->region()) p.drawImage(r, surface_.image(), r);
-        const QRegion outside = e->region() - QRegion(surface_.image().rect());
+        p.drawImage(e->rect(), surface_.image(), e->rect());
+        const QRegion outside = QRegion(e->rect()) - QRegion(surface_.image().rect());
         for (const QRect& r : outside) p.fillRect(r, QColor(toQRgb(form_->backColor_)));
     }
     void mousePressEvent(QMouseEvent* e) override {
@@ -293,15 +293,14 @@ void Form::batch(const std::function<void()>& draw) {
     draw();
     if (!outer) return;
     batching_ = false;
-    // The changed rectangles themselves, not the box around them: a spin frame changes three
-    // wheel windows apart from each other.
-    const QRegion r = std::exchange(pending_, QRegion());
+    const QRect r = pending_;
+    pending_ = QRect();
     if (!r.isEmpty()) canvas_->repaint(r);
 }
 
 void Form::present(const QRect& r) {
     if (batching_) {
-        pending_ += r;
+        pending_ |= r;
         return;
     }
     if (!r.isEmpty()) canvas_->repaint(r);

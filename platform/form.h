@@ -10,7 +10,6 @@
 #include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRegion>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -205,7 +204,7 @@ private:
     bool shownOnce_ = false;
     bool centred_ = false;
     bool batching_ = false;
-    QRegion pending_;
+    QRect pending_;
 };
 
 // A dialog laid out in twips. Its own buttons hide it; showModal returns when it is hidden.
