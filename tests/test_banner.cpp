@@ -325,12 +325,12 @@ private slots:
         testenv::ordinary_user::own(file);
         testenv::ordinary_user::own(m.folder().path());
         QVERIFY(::chmod(file.c_str(), 0444) == 0);
-        const auto refusedWithAMessage = testenv::ordinary_user::run([&m] {
+        const auto refusedWithAMessage = testenv::ordinary_user::run(m.folder().path(), [&m] {
             editBanner(m.w(), "New text");
             const auto& calls = testenv::MsgBoxes::calls();
             return calls.size() == 1 && calls[0].text.find("HIGH.BAN") != std::string::npos;
         });
-        if (!refusedWithAMessage) QSKIP("root cannot become an ordinary user here");
+        if (!refusedWithAMessage) QSKIP("no ordinary user can work in the test folder here");
         QVERIFY(*refusedWithAMessage);
         QCOMPARE(m.folder().read("HIGH.BAN"), std::string("Old text"));
         struct stat st {};

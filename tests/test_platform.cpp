@@ -239,10 +239,10 @@ private slots:
         testenv::ordinary_user::own(path);
         testenv::ordinary_user::own(folder.path());
         QVERIFY(::chmod(path.c_str(), 0444) == 0);
-        const auto refused = testenv::ordinary_user::run([&] {
+        const auto refused = testenv::ordinary_user::run(folder.path(), [&] {
             return !(inPlace ? plat::writeAt(path, 1, {'X'}) : plat::replaceFile(path, {'n', 'e', 'w'}));
         });
-        if (!refused) QSKIP("root cannot become an ordinary user here");
+        if (!refused) QSKIP("no ordinary user can work in the test folder here");
         QVERIFY(*refused);
         QCOMPARE(folder.read("HIGH.BAN"), std::string("abcd"));
         struct stat st {};

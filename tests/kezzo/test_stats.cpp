@@ -151,6 +151,20 @@ private slots:
         QVERIFY(testenv::MsgBoxes::calls().empty());
     }
 
+    // A file of fewer than ten bytes is refilled with zero fields, in the same file.
+    void saveStatsRefillsATinyFileInPlace() {
+        testenv::CardTables tables;
+        tables.folder().write("STATS.DAT", "  9x");
+        const ino_t inode = statusOf(tables.folder().file("STATS.DAT")).st_ino;
+        G.GameType = "Deuces";
+        startVisit();
+        G.PokerStats[11] = 2;
+        SaveStats();
+        QCOMPARE(tables.folder().read("STATS.DAT"), withField(zeros(42), 206, "    2"));
+        QCOMPARE(statusOf(tables.folder().file("STATS.DAT")).st_ino, inode);
+        QVERIFY(testenv::MsgBoxes::calls().empty());
+    }
+
     void saveStatsOfBlackjackCountsBorrowedCredits() {
         testenv::CardTables tables;
         tables.folder().write("STATS.DAT", zeros(42) + "tail");
@@ -260,12 +274,12 @@ private slots:
         G.GameType = "Jacks";
         startVisit();
         G.Credits += 5;
-        const auto toldOnlyOnFailure = testenv::ordinary_user::run([saved] {
+        const auto toldOnlyOnFailure = testenv::ordinary_user::run(folder.path(), [saved] {
             SaveStats();
             return testenv::MsgBoxes::calls().size() == (saved ? 0u : 1u);
         });
         ::chmod(folder.path().c_str(), 0755);
-        if (!toldOnlyOnFailure) QSKIP("root cannot become an ordinary user here");
+        if (!toldOnlyOnFailure) QSKIP("no ordinary user can work in the test folder here");
         QVERIFY(*toldOnlyOnFailure);
         QCOMPARE(QFileInfo::exists(QString::fromStdString(file)), fileMode != 0);
         if (fileMode == 0) return;

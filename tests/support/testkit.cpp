@@ -141,20 +141,21 @@ void own(const std::string& path) {
         throw std::runtime_error("cannot hand " + path + " to an ordinary user");
 }
 
-std::optional<bool> run(const std::function<bool()>& check) {
-    constexpr int Held = 0, Failed = 1, StillRoot = 2;
+std::optional<bool> run(const std::string& folder, const std::function<bool()>& check) {
+    constexpr int Held = 0, Failed = 1, CannotRun = 2;
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child < 0) return false;
     if (child == 0) {
         if (::geteuid() == 0 &&
             (::setgroups(0, nullptr) != 0 || ::setgid(Nobody) != 0 || ::setuid(Nobody) != 0 || ::geteuid() == 0))
-            std::_Exit(StillRoot);
+            std::_Exit(CannotRun);
+        if (::access(folder.c_str(), R_OK | X_OK) != 0) std::_Exit(CannotRun);
         std::_Exit(check() ? Held : Failed);
     }
     int status = 0;
     if (waitpid(child, &status, 0) != child) return false;
-    if (WIFEXITED(status) && WEXITSTATUS(status) == StillRoot) return std::nullopt;
+    if (WIFEXITED(status) && WEXITSTATUS(status) == CannotRun) return std::nullopt;
     return WIFEXITED(status) && WEXITSTATUS(status) == Held;
 }
 
