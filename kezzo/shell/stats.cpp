@@ -58,7 +58,8 @@ bool writeChanges(const std::string& path, const stats::Bytes& before, const sta
     std::size_t begin = 0, end = after.size();
     while (begin < before.size() && begin < end && before[begin] == after[begin]) ++begin;
     while (end > begin && end <= before.size() && before[end - 1] == after[end - 1]) --end;
-    return plat::writeAt(path, std::int64_t(begin), stats::Bytes(after.begin() + std::ptrdiff_t(begin), after.begin() + std::ptrdiff_t(end)));
+    const stats::Bytes changed(after.begin() + std::ptrdiff_t(begin), after.begin() + std::ptrdiff_t(end));
+    return plat::writeAt(path, std::int64_t(begin), changed);
 }
 
 plat::Label* statsLabel(QWidget* parent, int leftTwips, int topTwips, int widthTwips, int heightTwips) {

@@ -194,7 +194,8 @@ OnModal::OnModal(std::function<void(QWidget*)> action) : timer_(std::make_unique
         QWidget* dialog = QApplication::activeModalWidget();
         if (dialog) {
             dialog->activateWindow();
-            [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(dialog);  // so that focus moves as on a desktop
+            // So that focus moves as on a desktop.
+            [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(dialog);
         }
         action(dialog);
         if (dialog && dialog->isVisible()) dialog->hide();
