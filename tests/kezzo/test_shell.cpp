@@ -8,6 +8,7 @@
 #include "clock.h"
 
 #include <QtTest>
+#include <sys/stat.h>
 
 using namespace kezzo;
 
@@ -107,12 +108,26 @@ private slots:
         QVERIFY(testenv::MsgBoxes::calls().empty());
     }
 
-    void missingManualKeepsThePaneAndSaysSo() {
+    // A manual that is missing, or no file to read (a pipe that nothing writes, a folder), keeps
+    // the pane and says so at once.
+    void unreadableManualKeepsThePaneAndSaysSo_data() {
+        QTest::addColumn<QString>("manual");
+        QTest::newRow("missing") << "";
+        QTest::newRow("a pipe") << "pipe";
+        QTest::newRow("a folder") << "folder";
+    }
+    void unreadableManualKeepsThePaneAndSaysSo() {
+        QFETCH(QString, manual);
         testenv::CardTables tables;
         tables.folder().remove("manual.doc");
+        const std::string path = tables.folder().file("manual.doc");
+        if (manual == "pipe") QVERIFY(::mkfifo(path.c_str(), 0644) == 0);
+        if (manual == "folder") QVERIFY(QDir().mkdir(QString::fromStdString(path)));
         Opening title;
+        title.show();
         title.Form_Load();
-        title.cmdManual_Click();
+        QTest::mouseClick(title.cmdManual, Qt::LeftButton);
+        title.hide();
         QCOMPARE(title.Text1->toPlainText(), pane(WelcomeText()));
         QCOMPARE(title.Label1->caption(), std::string("Kezzo Video Poker Manual"));
         QCOMPARE(testenv::MsgBoxes::calls().size(), std::size_t(1));
@@ -120,7 +135,7 @@ private slots:
         QCOMPARE(box.text, std::string("File \"manual.doc\" not found."));
         QCOMPARE(box.title, std::string("File Load Error"));
         QCOMPARE(box.icon, plat::MsgIcon::Exclamation);
-        QVERIFY(!tables.folder().read("manual.doc").size());
+        if (manual.isEmpty()) QVERIFY(!QFileInfo::exists(QString::fromStdString(path)));
     }
 
     void paneDiscardsTyping() {
