@@ -191,19 +191,34 @@ private slots:
         QCOMPARE(int(chooser.next()), next);
     }
 
+    void chooserEnterGoesBackOtherKeysDoNothing_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("leaves");
+        QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier) << true;
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << true;
+        QTest::newRow("Shift+Enter") << int(Qt::Key_Return) << int(Qt::ShiftModifier) << true;
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << int(Qt::NoModifier) << false;
+        QTest::newRow("a letter") << int(Qt::Key_A) << int(Qt::NoModifier) << false;
+        QTest::newRow("Ctrl+Enter") << int(Qt::Key_Return) << int(Qt::ControlModifier) << false;
+        QTest::newRow("Alt+Enter") << int(Qt::Key_Return) << int(Qt::AltModifier) << false;
+        QTest::newRow("Ctrl+keypad Enter") << int(Qt::Key_Enter) << int(Qt::ControlModifier | Qt::KeypadModifier)
+                                           << false;
+    }
     void chooserEnterGoesBackOtherKeysDoNothing() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, leaves);
         testenv::CardTables tables;
         Game chooser;
         chooser.show();
         chooser.Form_Load();
         QVERIFY(QTest::qWaitForWindowExposed(&chooser));
-        QTest::keyClick(chooser.drawingArea(), Qt::Key_Escape);
-        QTest::keyClick(chooser.drawingArea(), Qt::Key_A);
-        QVERIFY(chooser.isVisible());
-        QTest::keyClick(chooser.drawingArea(), Qt::Key_Return);
-        QCOMPARE(chooser.next(), Screen::Title);
-        QVERIFY(!chooser.isVisible());
+        QTest::keyClick(chooser.drawingArea(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(chooser.next(), leaves ? Screen::Title : Screen::None);
+        QCOMPARE(chooser.isVisible(), !leaves);
         QCOMPARE(G.GameType, std::string("Jacks"));
+        chooser.hide();
     }
 
     void chooserHasNoCloseBox() {
