@@ -120,10 +120,17 @@ std::vector<Pip> pipsOf(int rank) {
         a.insert(a.end(), b.begin(), b.end());
         return a;
     };
+    const std::vector<Pip> six = with(four, {{15, 42, false}, {43, 42, false}});
     const std::vector<Pip> eight = with(four, {{15, 33, false}, {43, 33, false}, {15, 50, true}, {43, 50, true}});
     switch (rank) {
     case 1: return {{29, 42, false}};
-    case 7: return with(four, {{15, 42, false}, {43, 42, false}, {29, 30, false}});
+    case 2: return {{29, 15, false}, {29, 68, true}};
+    case 3: return {{29, 15, false}, {29, 68, true}, {29, 42, false}};
+    case 4: return four;
+    case 5: return with(four, {{29, 42, false}});
+    case 6: return six;
+    case 7: return with(six, {{29, 30, false}});
+    case 8: return eight;
     case 9: return with(eight, {{29, 42, false}});
     case 10: return with(eight, {{29, 23, false}, {29, 60, false}});
     }
@@ -144,6 +151,12 @@ private slots:
         QTest::newRow("ace of clubs") << 1 << 1 << 0;
         QTest::newRow("ace of clubs, second deck") << 53 << 1 << 0;
         QTest::newRow("ace of hearts") << 14 << 1 << 1;
+        QTest::newRow("two of spades") << 41 << 2 << 3;
+        QTest::newRow("three of clubs") << 3 << 3 << 0;
+        QTest::newRow("four of hearts") << 17 << 4 << 1;
+        QTest::newRow("five of diamonds") << 31 << 5 << 2;
+        QTest::newRow("six of clubs, second deck") << 58 << 6 << 0;
+        QTest::newRow("eight of spades") << 47 << 8 << 3;
         QTest::newRow("seven of diamonds") << 33 << 7 << 2;
         QTest::newRow("nine of hearts") << 22 << 9 << 1;
         QTest::newRow("ten of spades") << 49 << 10 << 3;
