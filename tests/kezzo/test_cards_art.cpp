@@ -378,6 +378,26 @@ private slots:
         for (int x = 0; x < 44; ++x)
             if (x >= 11) QCOMPARE(st.SuitsSM.pixel(x, 11), White);
         QVERIFY(st.SuitsSM.pixel(5, 11) == Black);
+        // There the club's stem runs on, one pixel under one pixel, rather than a foot doubling.
+        for (int y : {10, 11})
+            for (int x = 0; x < 11; ++x) QCOMPARE(st.SuitsSM.pixel(x, y), x == 5 ? Black : White);
+        // The placeholder's dots keep the same distance from the border on all four sides.
+        const Color grey = plat::rgb(192, 192, 192);
+        QRect field, dots;
+        for (int y = 0; y < CardHeight; ++y)
+            for (int x = 0; x < CardWidth; ++x) {
+                const Color c = st.CardPic[5].pixel(x, y);
+                if (c == grey) field |= QRect(x, y, 1, 1);
+            }
+        for (int y = field.top(); y <= field.bottom(); ++y)
+            for (int x = field.left(); x <= field.right(); ++x)
+                if (st.CardPic[5].pixel(x, y) != grey) dots |= QRect(x, y, 1, 1);
+        QVERIFY(!dots.isEmpty());
+        const int margin = dots.left() - field.left();
+        QVERIFY(margin > 0);
+        QCOMPARE(field.right() - dots.right(), margin);
+        QCOMPARE(dots.top() - field.top(), margin);
+        QCOMPARE(field.bottom() - dots.bottom(), margin);
         // Each court cell has its black frame.
         for (int cell = 0; cell < 6; ++cell) {
             const int cx = (cell % 3) * 47, cy = (cell / 3) * 74;
