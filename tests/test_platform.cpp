@@ -28,6 +28,7 @@ namespace {
 std::vector<std::uint8_t> wave(int ms, int rate = 22050) {
     const std::uint32_t samples = std::uint32_t(rate) * ms / 1000, data = samples * 2;
     std::vector<std::uint8_t> w;
+    w.reserve(44 + data);
     auto put32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) w.push_back(std::uint8_t(v >> (8 * i))); };
     auto put16 = [&](std::uint16_t v) { w.push_back(std::uint8_t(v)); w.push_back(std::uint8_t(v >> 8)); };
     auto tag = [&](const char* t) { for (int i = 0; i < 4; ++i) w.push_back(std::uint8_t(t[i])); };
@@ -516,6 +517,31 @@ private slots:
         QVERIFY(item->checked() && item->action()->isChecked());
         item->setChecked(false);
         QVERIFY(!item->action()->isChecked() && !item->action()->isCheckable());
+    }
+
+    // Each millisecond of the day seeds its own sequence; these ones once shared their
+    // neighbour's seed through a rounding of fractional seconds.
+    void seedsOneMillisecondApartDiffer_data() {
+        QTest::addColumn<uint>("ms");
+        QTest::newRow("just past one second") << 1001u;
+        QTest::newRow("past one hour") << 4096003u;
+        QTest::newRow("in the morning") << 32768001u;
+        QTest::newRow("in the evening") << 65536002u;
+        QTest::newRow("last of the day") << 86399999u;
+    }
+    void seedsOneMillisecondApartDiffer() {
+        QFETCH(uint, ms);
+        plat::random_script::clear();
+        auto drawsAt = [](std::uint32_t at) {
+            plat::RandomizeAt(at);
+            std::vector<float> draws;
+            for (int i = 0; i < 4; ++i) draws.push_back(plat::Rnd());
+            return draws;
+        };
+        const auto here = drawsAt(ms);
+        QCOMPARE(drawsAt(ms), here);
+        QVERIFY(drawsAt(ms - 1) != here);
+        QVERIFY(drawsAt(ms + 1) != here);
     }
 
     void scriptedRandomNumbers() {

@@ -57,6 +57,11 @@ private slots:
         QTest::newRow("second field") << "    1   22" << 6 << qint64(22);
         QTest::newRow("cut short") << "    1  3" << 6 << qint64(3);
         QTest::newRow("beyond the end") << "    1" << 6 << qint64(0);
+        QTest::newRow("space between digits") << "1 2  " << 1 << qint64(12);
+        QTest::newRow("space after the minus") << "- 5  " << 1 << qint64(-5);
+        QTest::newRow("spaces all through") << " 1 0 " << 1 << qint64(10);
+        QTest::newRow("minus after a digit") << "  3-4" << 1 << qint64(3);
+        QTest::newRow("second minus") << " - -4" << 1 << qint64(0);
     }
     void fieldsReadLeniently() {
         QFETCH(QString, file);
