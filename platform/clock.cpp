@@ -44,7 +44,7 @@ void processPending() {
 
 std::uint32_t GetTickCount() { return virtualOn ? virtualNow : realTicks(); }
 
-double secondsSinceMidnight() { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; }
+std::uint32_t millisecondsSinceMidnight() { return std::uint32_t(QTime::currentTime().msecsSinceStartOfDay()); }
 
 void waitTicksPast(std::uint32_t since, std::uint32_t ms) {
     const std::uint32_t target = since + ms + 1;

@@ -7,8 +7,8 @@ namespace plat {
 
 // Milliseconds since an arbitrary start, wrapping at 2^32; take differences as uint32_t.
 std::uint32_t GetTickCount();
-// Seconds since midnight, as a seeding value.
-double secondsSinceMidnight();
+// Milliseconds since midnight, as a seeding value.
+std::uint32_t millisecondsSinceMidnight();
 
 // Returns once the tick counter exceeds `since` by more than `ms`; dispatches no events, sleeps.
 void waitTicksPast(std::uint32_t since, std::uint32_t ms);

@@ -1,10 +1,11 @@
 #include "files.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <cstdio>
-#include <functional>
+#include <cerrno>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace plat {
@@ -38,20 +39,87 @@ bool fileExists(const std::string& path) {
     return info.exists() && info.isFile();
 }
 
+namespace {
+
+// An open file that closes itself.
+class Descriptor {
+public:
+    explicit Descriptor(int fd = -1) : fd_(fd) {}
+    Descriptor(Descriptor&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+    Descriptor& operator=(Descriptor&&) = delete;
+    ~Descriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    int get() const { return fd_; }
+    explicit operator bool() const { return fd_ >= 0; }
+    // Closes now; false when the close reports an error, as a late write failure may.
+    bool close() {
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int fd_;
+};
+
+// Opens a data file without waiting: a pipe, a device or a folder under a data file's name
+// would otherwise block the program or give it bytes that are no file. Only a regular file opens.
+Descriptor openRegular(const std::string& path, int flags) {
+    Descriptor fd(::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC));
+    struct stat st {};
+    if (!fd || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return Descriptor();
+    return fd;
+}
+
+// Up to n bytes from offset on (fewer at the end of the file); nothing on an error.
+std::optional<Bytes> readFrom(const Descriptor& fd, std::int64_t offset, std::size_t n) {
+    if (offset < 0) return std::nullopt;
+    Bytes bytes(n);
+    std::size_t done = 0;
+    while (done < n) {
+        const ssize_t got = ::pread(fd.get(), bytes.data() + done, n - done, off_t(offset) + off_t(done));
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return std::nullopt;
+        if (got == 0) break;
+        done += std::size_t(got);
+    }
+    bytes.resize(done);
+    return bytes;
+}
+
+// Every byte written at offset; false on any failure.
+bool writeAllAt(const Descriptor& fd, std::int64_t offset, const Bytes& bytes) {
+    if (offset < 0) return false;
+    for (std::size_t done = 0; done < bytes.size();) {
+        const ssize_t put = ::pwrite(fd.get(), bytes.data() + done, bytes.size() - done, off_t(offset) + off_t(done));
+        if (put < 0 && errno == EINTR) continue;
+        if (put <= 0) return false;
+        done += std::size_t(put);
+    }
+    return true;
+}
+
+}  // namespace
+
 std::optional<Bytes> readFile(const std::string& path) {
-    QFile f(q(path));
-    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
-    const QByteArray all = f.readAll();
-    if (f.error() != QFileDevice::NoError) return std::nullopt;
-    return Bytes(all.begin(), all.end());
+    const Descriptor fd = openRegular(path, O_RDONLY);
+    struct stat st {};
+    if (!fd || ::fstat(fd.get(), &st) != 0) return std::nullopt;
+    Bytes all;
+    // The size is a first guess only: the file may grow while it is read.
+    for (std::size_t chunk = std::size_t(st.st_size) + 1;; chunk = 1 << 16) {
+        const auto part = readFrom(fd, std::int64_t(all.size()), chunk);
+        if (!part) return std::nullopt;
+        all.insert(all.end(), part->begin(), part->end());
+        if (part->size() < chunk) return all;
+    }
 }
 
 std::optional<Bytes> readAt(const std::string& path, std::int64_t offset, std::size_t n) {
-    QFile f(q(path));
-    if (!f.open(QIODevice::ReadOnly) || !f.seek(offset)) return std::nullopt;
-    const QByteArray part = f.read(qint64(n));
-    if (f.error() != QFileDevice::NoError) return std::nullopt;
-    return Bytes(part.begin(), part.end());
+    const Descriptor fd = openRegular(path, O_RDONLY);
+    if (!fd) return std::nullopt;
+    return readFrom(fd, offset, n);
 }
 
 std::optional<std::int64_t> fileSize(const std::string& path) {
@@ -60,78 +128,72 @@ std::optional<std::int64_t> fileSize(const std::string& path) {
     return info.size();
 }
 
-namespace {
-
-bool writeAll(QFile& f, const char* data, qint64 size);
-
-// Every byte written, the buffer flushed and the data on the disk.
-bool writeThrough(QFile& f, const Bytes& bytes) {
-    return writeAll(f, reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size())) && f.flush() &&
-           ::fsync(f.handle()) == 0;
-}
-
-}  // namespace
-
 bool writeAt(const std::string& path, std::int64_t offset, const Bytes& bytes) {
-    QFile f(q(path));
-    if (!QFileInfo(q(path)).isFile()) return false;
-    if (!f.open(QIODevice::ReadWrite) || !f.seek(offset)) return false;
-    const bool written = writeThrough(f, bytes);
-    f.close();
-    return written && f.error() == QFileDevice::NoError;
+    Descriptor fd = openRegular(path, O_RDWR);
+    if (!fd) return false;
+    const bool written = writeAllAt(fd, offset, bytes) && ::fsync(fd.get()) == 0;
+    return fd.close() && written;
 }
 
 namespace {
 
-bool writeAll(QFile& f, const char* data, qint64 size) {
-    for (qint64 done = 0; done < size;) {
-        const qint64 n = f.write(data + done, size - done);
-        if (n <= 0) return false;
-        done += n;
+// The file a path names once its symbolic links are followed (the path itself when it is no
+// link); nothing for a loop of links.
+std::optional<std::filesystem::path> followLinks(const std::string& path) {
+    namespace fs = std::filesystem;
+    constexpr int MaxLinks = 40;
+    fs::path p(path);
+    for (int hop = 0; hop < MaxLinks; ++hop) {
+        std::error_code error;
+        if (!fs::is_symlink(fs::symlink_status(p, error))) return p;
+        const fs::path next = fs::read_symlink(p, error);
+        if (error) return std::nullopt;
+        p = next.is_absolute() ? next : p.parent_path() / next;
     }
-    return true;
+    return std::nullopt;
 }
 
-// Writes a new file beside the old one with the writer, and renames it into place only when
-// every byte reached the disk.
-bool replaceWith(const std::string& path, const std::function<bool(QFile&)>& write) {
-    // Beside the old file, so that the rename stays on one disk.
-    const QString target = q(path);
-    const QString fresh = target + ".new";
-    QFile f(fresh);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    bool written = write(f) && f.flush() && ::fsync(f.handle()) == 0;
-    f.close();
-    written = written && f.error() == QFileDevice::NoError;
-    if (!written || std::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(target).constData()) != 0) {
-        QFile::remove(fresh);
-        return false;
+// Whether the program may write an existing file: a file the user made read-only is refused,
+// not replaced behind the user's back.
+bool mayWrite(const std::string& path) { return bool(openRegular(path, O_WRONLY)); }
+
+// The new file takes over the old one's mode, and its owner where the program may set it.
+bool takeOverOwnerAndMode(const Descriptor& fd, const struct stat& old) {
+    if (::fchown(fd.get(), old.st_uid, old.st_gid) != 0) {
+        [[maybe_unused]] const int groupOnly = ::fchown(fd.get(), uid_t(-1), old.st_gid);
     }
-    return true;
+    return ::fchmod(fd.get(), old.st_mode & 07777) == 0;
+}
+
+// Flushes the folder's entry of a renamed file, so that the rename itself survives a crash.
+void syncFolderOf(const std::filesystem::path& file) {
+    const std::string folder = file.has_parent_path() ? file.parent_path().string() : std::string(".");
+    const Descriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd) ::fsync(fd.get());
 }
 
 }  // namespace
 
 bool replaceFile(const std::string& path, const Bytes& bytes) {
-    return replaceWith(path, [&bytes](QFile& f) {
-        return writeAll(f, reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()));
-    });
-}
-
-bool replaceFileHead(const std::string& path, const Bytes& head, std::int64_t keepFrom) {
-    QFile old(q(path));
-    const bool hasOld = QFileInfo(q(path)).isFile();
-    if (hasOld && !old.open(QIODevice::ReadOnly)) return false;
-    return replaceWith(path, [&](QFile& f) {
-        if (!writeAll(f, reinterpret_cast<const char*>(head.data()), qint64(head.size()))) return false;
-        if (!hasOld || old.size() <= keepFrom) return true;
-        if (!old.seek(keepFrom)) return false;
-        while (!old.atEnd()) {
-            const QByteArray chunk = old.read(1 << 16);
-            if (old.error() != QFileDevice::NoError || !writeAll(f, chunk.constData(), chunk.size())) return false;
-        }
-        return true;
-    });
+    const auto resolved = followLinks(path);
+    if (!resolved) return false;
+    const std::string target = resolved->string();
+    struct stat old {};
+    const bool hasOld = ::stat(target.c_str(), &old) == 0;
+    if (hasOld && !mayWrite(target)) return false;
+    // Beside the file itself, so that the rename stays on one disk and a link stays a link.
+    const std::string fresh = target + ".new";
+    ::unlink(fresh.c_str());
+    Descriptor fd(::open(fresh.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    if (!fd) return false;
+    bool written = writeAllAt(fd, 0, bytes) && (!hasOld || takeOverOwnerAndMode(fd, old)) && ::fsync(fd.get()) == 0;
+    written = fd.close() && written;
+    if (!written || ::rename(fresh.c_str(), target.c_str()) != 0) {
+        ::unlink(fresh.c_str());
+        return false;
+    }
+    syncFolderOf(*resolved);
+    return true;
 }
 
 namespace {
@@ -176,9 +238,10 @@ bool bitmapFileWhole(const std::string& path) {
 }
 
 bool touchFile(const std::string& path) {
-    if (QFileInfo(q(path)).isFile()) return true;
-    QFile f(q(path));
-    return f.open(QIODevice::ReadWrite);
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0) return S_ISREG(st.st_mode);
+    const Descriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666));
+    return bool(fd);
 }
 
 }  // namespace plat

@@ -2,7 +2,7 @@
 
 #include "clock.h"
 
-#include <cmath>
+#include <algorithm>
 #include <random>
 
 namespace plat {
@@ -26,10 +26,12 @@ float Rnd() {
     return float(engine() >> 8) / 16777216.0f;
 }
 
-void Randomize() {
+void Randomize() { RandomizeAt(millisecondsSinceMidnight()); }
+
+// Whole milliseconds, so that every millisecond of the day seeds differently.
+void RandomizeAt(std::uint32_t msSinceMidnight) {
     ++seeds;
-    const double t = secondsSinceMidnight();
-    engine.seed(static_cast<std::uint32_t>(std::fmod(t * 1000.0, 4294967296.0)) ^ 0x5EEDu);
+    engine.seed(msSinceMidnight ^ 0x5EEDu);
 }
 
 namespace random_script {

@@ -1,5 +1,7 @@
 #include "surface.h"
 
+#include "files.h"
+
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
@@ -64,8 +66,10 @@ QFont toQFont(const Font& f) {
 Surface::Surface(int width, int height, Color fill) : img_(blankImage(width, height, fill)), back_(fill) {}
 
 bool Surface::load(const std::string& path) {
+    // Through the layer's file reading, which never waits on a pipe under a picture's name.
+    const auto bytes = readFile(path);
     QImage loaded;
-    if (!loaded.load(QString::fromStdString(path))) return false;
+    if (!bytes || !loaded.loadFromData(bytes->data(), qsizetype(bytes->size()))) return false;
     img_ = loaded.convertToFormat(QImage::Format_RGB32);
     changed(img_.rect());
     return true;

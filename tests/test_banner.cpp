@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace zephran;
 
@@ -283,6 +285,57 @@ private slots:
         QCOMPARE(calls[0].icon, plat::MsgIcon::Exclamation);
         QCOMPARE(G.BannerText, std::string("Jackpot tonight") + std::string(20, ' '));
         QCOMPARE(int(G.BannerDirty), 0);
+    }
+
+    // The edit reaches the file the player set up: through a link into another folder, which
+    // stays a link, and with the file's own mode.
+    void editKeepsTheFileAsItWasSetUp_data() {
+        QTest::addColumn<bool>("linked");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("symbolic link") << true << 0644;
+        QTest::newRow("mode 600") << false << 0600;
+    }
+    void editKeepsTheFileAsItWasSetUp() {
+        QFETCH(bool, linked);
+        QFETCH(int, mode);
+        testenv::Machine m;
+        const QDir folder(QString::fromStdString(m.folder().path()));
+        QVERIFY(folder.mkdir("mine"));
+        const std::string link = m.folder().file("HIGH.BAN");
+        const std::string file = linked ? m.folder().file("mine/banner.txt") : link;
+        m.folder().remove("HIGH.BAN");
+        m.folder().write(linked ? "mine/banner.txt" : "HIGH.BAN", "Old text");
+        if (linked) QVERIFY(::symlink("mine/banner.txt", link.c_str()) == 0);
+        QVERIFY(::chmod(file.c_str(), mode_t(mode)) == 0);
+        editBanner(m.w(), "New text");
+        QVERIFY(testenv::MsgBoxes::calls().empty());
+        QCOMPARE(m.folder().read("HIGH.BAN"), std::string("New text") + std::string(20, ' '));
+        QCOMPARE(QFileInfo(QString::fromStdString(link)).isSymLink(), linked);
+        struct stat st {};
+        QVERIFY(::stat(file.c_str(), &st) == 0);
+        QCOMPARE(int(st.st_mode & 07777), mode);
+        QVERIFY(!folder.exists("HIGH.BAN.new") && !folder.exists("mine/banner.txt.new"));
+    }
+
+    // A banner file the player made read-only is not replaced; the edit says so.
+    void editOfAReadOnlyFileIsRefused() {
+        testenv::Machine m;
+        const std::string file = m.folder().file("HIGH.BAN");
+        m.folder().write("HIGH.BAN", "Old text");
+        testenv::ordinary_user::own(file);
+        testenv::ordinary_user::own(m.folder().path());
+        QVERIFY(::chmod(file.c_str(), 0444) == 0);
+        const auto refusedWithAMessage = testenv::ordinary_user::run(m.folder().path(), [&m] {
+            editBanner(m.w(), "New text");
+            const auto& calls = testenv::MsgBoxes::calls();
+            return calls.size() == 1 && calls[0].text.find("HIGH.BAN") != std::string::npos;
+        });
+        if (!refusedWithAMessage) QSKIP("no ordinary user can work in the test folder here");
+        QVERIFY(*refusedWithAMessage);
+        QCOMPARE(m.folder().read("HIGH.BAN"), std::string("Old text"));
+        struct stat st {};
+        QVERIFY(::stat(file.c_str(), &st) == 0);
+        QCOMPARE(int(st.st_mode & 07777), 0444);
     }
 
     // Keys reach the box from the open; Enter presses "&OK", Ctrl+Enter breaks the line.

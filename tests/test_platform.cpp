@@ -16,6 +16,8 @@
 #include <array>
 #include <QScreen>
 #include <QtTest>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using plat::Color;
 using plat::rgb;
@@ -26,9 +28,10 @@ namespace {
 std::vector<std::uint8_t> wave(int ms, int rate = 22050) {
     const std::uint32_t samples = std::uint32_t(rate) * ms / 1000, data = samples * 2;
     std::vector<std::uint8_t> w;
+    w.reserve(44 + data);
     auto put32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) w.push_back(std::uint8_t(v >> (8 * i))); };
     auto put16 = [&](std::uint16_t v) { w.push_back(std::uint8_t(v)); w.push_back(std::uint8_t(v >> 8)); };
-    auto tag = [&](const char* t) { w.insert(w.end(), t, t + 4); };
+    auto tag = [&](const char* t) { for (int i = 0; i < 4; ++i) w.push_back(std::uint8_t(t[i])); };
     tag("RIFF"); put32(36 + data); tag("WAVE");
     tag("fmt "); put32(16); put16(1); put16(1); put32(std::uint32_t(rate)); put32(std::uint32_t(rate) * 2); put16(2); put16(16);
     tag("data"); put32(data);
@@ -182,6 +185,87 @@ private slots:
         QFile::remove(QString::fromStdString(disk.file("FILLER")));
         QVERIFY(plat::replaceFile(path, bytes));  // room again
         QCOMPARE(disk.read("HIGH.BAN").size(), std::size_t(size));
+    }
+
+    // Both writes reach the file a link names and leave the link a link; a replacement keeps
+    // the file's mode and makes a file behind a dangling link; a loop of links is no file.
+    void writesFollowLinksAndKeepTheMode_data() {
+        QTest::addColumn<bool>("inPlace");
+        QTest::addColumn<QString>("link");  // where HIGH.BAN points, empty for none
+        QTest::addColumn<bool>("written");
+        QTest::newRow("replace through a link") << false << "mine/real.ban" << true;
+        QTest::newRow("replace through two links") << false << "second.ban" << true;
+        QTest::newRow("replace, dangling link") << false << "mine/missing.ban" << true;
+        QTest::newRow("replace, loop of links") << false << "HIGH.BAN" << false;
+        QTest::newRow("replace, mode 600") << false << "" << true;
+        QTest::newRow("in place through a link") << true << "mine/real.ban" << true;
+    }
+    void writesFollowLinksAndKeepTheMode() {
+        QFETCH(bool, inPlace);
+        QFETCH(QString, link);
+        QFETCH(bool, written);
+        testenv::ProgramFolder folder;
+        QVERIFY(QDir(QString::fromStdString(folder.path())).mkdir("mine"));
+        folder.write("mine/real.ban", "abcd");
+        QVERIFY(::chmod(folder.file("mine/real.ban").c_str(), 0600) == 0);
+        QVERIFY(::symlink("mine/real.ban", folder.file("second.ban").c_str()) == 0);
+        const std::string path = folder.file("HIGH.BAN");
+        if (link.isEmpty()) {
+            QVERIFY(QFile::rename(QString::fromStdString(folder.file("mine/real.ban")), QString::fromStdString(path)));
+        } else {
+            QVERIFY(::symlink(link.toStdString().c_str(), path.c_str()) == 0);
+        }
+        const bool ok = inPlace ? plat::writeAt(path, 1, {'X'}) : plat::replaceFile(path, {'n', 'e', 'w'});
+        QCOMPARE(ok, written);
+        QCOMPARE(QFileInfo(QString::fromStdString(path)).isSymLink(), !link.isEmpty());
+        if (!written) return;
+        QCOMPARE(folder.read("HIGH.BAN"), std::string(inPlace ? "aXcd" : "new"));
+        struct stat st {};
+        QVERIFY(::stat(path.c_str(), &st) == 0);
+        if (link != "mine/missing.ban") QCOMPARE(int(st.st_mode & 0777), 0600);
+        QVERIFY(!plat::fileExists(path + ".new") && !plat::fileExists(folder.file("mine/real.ban.new")));
+    }
+
+    // A file the player made read-only is written by neither way, as a player without root.
+    void readOnlyFilesAreNeverWritten_data() {
+        QTest::addColumn<bool>("inPlace");
+        QTest::newRow("replace") << false;
+        QTest::newRow("in place") << true;
+    }
+    void readOnlyFilesAreNeverWritten() {
+        QFETCH(bool, inPlace);
+        testenv::ProgramFolder folder;
+        const std::string path = folder.file("HIGH.BAN");
+        folder.write("HIGH.BAN", "abcd");
+        testenv::ordinary_user::own(path);
+        testenv::ordinary_user::own(folder.path());
+        QVERIFY(::chmod(path.c_str(), 0444) == 0);
+        const auto refused = testenv::ordinary_user::run(folder.path(), [&] {
+            return !(inPlace ? plat::writeAt(path, 1, {'X'}) : plat::replaceFile(path, {'n', 'e', 'w'}));
+        });
+        if (!refused) QSKIP("no ordinary user can work in the test folder here");
+        QVERIFY(*refused);
+        QCOMPARE(folder.read("HIGH.BAN"), std::string("abcd"));
+        struct stat st {};
+        QVERIFY(::stat(path.c_str(), &st) == 0);
+        QCOMPARE(int(st.st_mode & 07777), 0444);
+    }
+
+    // A pipe under a data file's name is no file: every read fails at once instead of waiting
+    // for a writer, and writes refuse it.
+    void pipesAreNoDataFiles() {
+        testenv::ProgramFolder folder;
+        const std::string path = folder.file("SND1.WAV");
+        folder.remove("SND1.WAV");
+        QVERIFY(::mkfifo(path.c_str(), 0644) == 0);
+        QVERIFY(!plat::readFile(path));
+        QVERIFY(!plat::readAt(path, 0, 10));
+        QVERIFY(!plat::fileSize(path));
+        plat::Surface picture;
+        QVERIFY(!picture.load(path));
+        QVERIFY(!plat::writeAt(path, 0, {'x'}));
+        QVERIFY(!plat::replaceFile(path, {'x'}));
+        QVERIFY(!plat::touchFile(path));
     }
 
     // A bitmap counts as whole only when the file holds every row its header announces.
@@ -433,6 +517,31 @@ private slots:
         QVERIFY(item->checked() && item->action()->isChecked());
         item->setChecked(false);
         QVERIFY(!item->action()->isChecked() && !item->action()->isCheckable());
+    }
+
+    // Each millisecond of the day seeds its own sequence; these ones once shared their
+    // neighbour's seed through a rounding of fractional seconds.
+    void seedsOneMillisecondApartDiffer_data() {
+        QTest::addColumn<uint>("ms");
+        QTest::newRow("just past one second") << 1001u;
+        QTest::newRow("past one hour") << 4096003u;
+        QTest::newRow("in the morning") << 32768001u;
+        QTest::newRow("in the evening") << 65536002u;
+        QTest::newRow("last of the day") << 86399999u;
+    }
+    void seedsOneMillisecondApartDiffer() {
+        QFETCH(uint, ms);
+        plat::random_script::clear();
+        auto drawsAt = [](std::uint32_t at) {
+            plat::RandomizeAt(at);
+            std::vector<float> draws;
+            for (int i = 0; i < 4; ++i) draws.push_back(plat::Rnd());
+            return draws;
+        };
+        const auto here = drawsAt(ms);
+        QCOMPARE(drawsAt(ms), here);
+        QVERIFY(drawsAt(ms - 1) != here);
+        QVERIFY(drawsAt(ms + 1) != here);
     }
 
     void scriptedRandomNumbers() {

@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QtTest>
 #include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace zephran;
 
@@ -444,6 +446,34 @@ private slots:
             QCOMPARE(after.substr(std::size_t(slotOffset(k) + RecordSize), 2), std::string("\r\n"));
         }
         QCOMPARE(slotOf(after, 5).substr(0, 50), "Zeta" + std::string(36, ' ') + "640.00    ");
+    }
+
+    // A save file behind a symbolic link: a save reaches the link's target, whole or cut short,
+    // and the link and the file's mode stay.
+    void saveThroughALinkReachesItsTarget_data() {
+        QTest::addColumn<int>("size");
+        QTest::newRow("whole file") << SaveFileSize;
+        QTest::newRow("cut short") << SlotSize + 100;
+    }
+    void saveThroughALinkReachesItsTarget() {
+        QFETCH(int, size);
+        testenv::Machine m;
+        QVERIFY(QDir(QString::fromStdString(m.folder().path())).mkdir("games"));
+        const std::string target = m.folder().file("games/high.sav"), link = m.folder().file("HIGH.SAV");
+        m.folder().write("games/high.sav", creationFile().substr(0, std::size_t(size)));
+        QVERIFY(::chmod(target.c_str(), 0600) == 0);
+        m.folder().remove("HIGH.SAV");
+        QVERIFY(::symlink("games/high.sav", link.c_str()) == 0);
+        G.Credits = 640;
+        saveSlot(m.w(), 3, "Delta");
+        QVERIFY(testenv::MsgBoxes::calls().empty());
+        QVERIFY(QFileInfo(QString::fromStdString(link)).isSymLink());
+        const std::string after = m.folder().read("games/high.sav");
+        QCOMPARE(after.size(), std::size_t(SaveFileSize));
+        QCOMPARE(slotOf(after, 3).substr(0, 50), "Delta" + std::string(35, ' ') + "640.00    ");
+        struct stat st {};
+        QVERIFY(::stat(target.c_str(), &st) == 0);
+        QCOMPARE(int(st.st_mode & 07777), 0600);
     }
 
     void fieldsThatHoldNoNumbers() {

@@ -194,10 +194,13 @@ QImage emptySlot() {
     {
         QPainter p(&img);
         art::bevelEdge(p, art::span(2, 2, 70, 95), 2, QColor(128, 128, 128), white);
-        // A regular weave of dots: black and white in alternating rows.
-        for (int y = 7; y <= 90; y += 4)
-            for (int x = 7 + ((y / 4) % 2) * 2; x <= 65; x += 4)
-                img.setPixelColor(x, y, ((y / 4) % 2) ? white : black);
+        // A regular weave of dots, white and black in alternating rows, every other row shifted by
+        // half a step; the weave keeps 4 pixels from the border on all four sides of the field
+        // inside it, (4, 4)-(68, 93).
+        constexpr int left = 8, right = 64, top = 8, bottom = 89;
+        for (int y = top, row = 0; y <= bottom; y += 3, ++row)
+            for (int x = left + (row % 2) * 2; x <= right; x += 4)
+                img.setPixelColor(x, y, row % 2 ? black : white);
     }
     edge(img);
     return img;

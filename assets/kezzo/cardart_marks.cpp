@@ -185,7 +185,8 @@ QImage fromRows(std::initializer_list<const char*> rows) {
     return bits;
 }
 
-// Clubs and hearts are laid out by hand: drawn from outlines at this size their lobes run together.
+// Clubs, hearts and spades are laid out by hand: drawn from outlines at this size their lobes run
+// together. The spade stands on the club's stem and foot.
 QImage pipBits(int suit) {
     if (suit == 0)
         return fromRows({".....#####.....", "....#######....", "...#########...", "...#########...",
@@ -197,14 +198,21 @@ QImage pipBits(int suit) {
                          "###############", "###############", "###############", ".#############.",
                          "..###########..", "...#########...", "....#######....", ".....#####.....",
                          "......###......", ".......#.......", "..............."});
+    if (suit == 3)
+        return fromRows({".......#.......", "......###......", "......###......", ".....#####.....",
+                         "....#######....", "...#########...", "..###########..", ".#############.",
+                         "###############", "###############", "###############", ".#####.#.#####.",
+                         "..###..#..###..", "......###......", "....#######...."});
     return shapeBits(suitShape(suit), QRectF(1.0, 0.5, 13.0, 14.0), 15, 15);
 }
 
 // The 11 x 11 corner mark: the club fills all eleven rows, the others leave the last row empty.
+// The club ends in a bare stem, so the row below it that the top-left corner also shows (the
+// first row of the upside-down mark) only makes that stem one pixel longer.
 QImage markBits(int suit) {
     if (suit == 0)
         return fromRows({"....###....", "...#####...", "...#####...", "...#####...", ".##.###.##.", "###########",
-                         "###########", ".###.#.###.", ".....#.....", ".....#.....", "...#####..."});
+                         "###########", ".###.#.###.", ".....#.....", ".....#.....", ".....#....."});
     if (suit == 1)
         return fromRows({"..##...##..", ".####.####.", "###########", "###########", "###########", ".#########.",
                          "..#######..", "...#####...", "....###....", ".....#.....", "..........."});

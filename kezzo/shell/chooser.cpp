@@ -29,7 +29,11 @@ Game::Game() : ScreenForm(plat::twips(4110), plat::twips(2910)) {
         Image1[i]->setPicture(loadPicture(Choices[i].picture));
         Image1[i]->onClick = [this, i] { Image1_Click(i); };
     }
-    onKeyDown = [this](int& keyCode, int) { Form_KeyPress(keyCode); };
+    onKeyDown = [this](int& keyCode, int shift) {
+        // Enter held with Ctrl or Alt types no carriage return, so the chooser never sees it.
+        if (shift & (plat::shift::Ctrl | plat::shift::Alt)) return;
+        Form_KeyPress(keyCode);
+    };
     onQueryUnload = [] { return true; };  // no close box
 }
 

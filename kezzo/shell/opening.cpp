@@ -51,7 +51,23 @@ public:
     }
 };
 
-QString paneString(const std::string& text) { return QString::fromLatin1(text.data(), qsizetype(text.size())).replace("\r\n", "\n"); }
+// One character of the ANSI code page: Latin-1 but for 0x80..0x9F, which hold typographic
+// characters; the five bytes the code page leaves unassigned stand for the control characters.
+QChar ansiCharacter(unsigned char byte) {
+    static constexpr char16_t high[32] = {
+        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+        0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+    };
+    return byte >= 0x80 && byte <= 0x9F ? QChar(high[byte - 0x80]) : QChar(byte);
+}
+
+QString paneString(const std::string& text) {
+    QString pane;
+    pane.reserve(qsizetype(text.size()));
+    for (const char byte : text) pane += ansiCharacter(static_cast<unsigned char>(byte));
+    return pane.replace("\r\n", "\n");
+}
 
 }  // namespace
 
@@ -172,10 +188,6 @@ void Opening::Image4_Click() { leaveTo(Screen::Blackjack); }
 void Opening::setPane(const std::string& text) {
     Text1->setPlainText(paneString(text));
     Text1->verticalScrollBar()->setValue(0);
-}
-
-std::string Opening::paneText() const {
-    return Text1->toPlainText().replace("\n", "\r\n").toLatin1().toStdString();
 }
 
 }  // namespace kezzo

@@ -41,8 +41,6 @@ public:
     plat::Timer Timer1;
     plat::Timer Timer2;
 
-    std::string paneText() const;
-
 private:
     void setPane(const std::string& text);
 };

@@ -45,10 +45,21 @@ const char* StatsCaption(const std::string& gameType) {
 
 std::string statsPath() { return plat::dataPath("STATS.DAT"); }
 
-// The part of STATS.DAT that holds the fields; nothing when it cannot be read.
+// The part of STATS.DAT that holds the fields, the file created empty when missing; nothing
+// when it cannot be created or read.
 std::optional<stats::Bytes> readFields(const std::string& path) {
-    if (!plat::fileExists(path)) return stats::Bytes{};
+    if (!plat::touchFile(path)) return std::nullopt;
     return plat::readAt(path, 0, stats::FileSize);
+}
+
+// Writes what adding a visit changed back at its position, from the first changed byte to the
+// last, in one write. The update only changes or adds bytes, never removes any.
+bool writeChanges(const std::string& path, const stats::Bytes& before, const stats::Bytes& after) {
+    std::size_t begin = 0, end = after.size();
+    while (begin < before.size() && begin < end && before[begin] == after[begin]) ++begin;
+    while (end > begin && end <= before.size() && before[end - 1] == after[end - 1]) --end;
+    const stats::Bytes changed(after.begin() + std::ptrdiff_t(begin), after.begin() + std::ptrdiff_t(end));
+    return plat::writeAt(path, std::int64_t(begin), changed);
 }
 
 plat::Label* statsLabel(QWidget* parent, int leftTwips, int topTwips, int widthTwips, int heightTwips) {
@@ -97,8 +108,7 @@ void SaveStats() {
     if (block.counters < 0) return;
     const std::string path = statsPath();
     const auto fields = readFields(path);
-    const bool saved =
-        fields && plat::replaceFileHead(path, stats::addVisit(*fields, block, VisitFigures()), std::int64_t(fields->size()));
+    const bool saved = fields && writeChanges(path, *fields, stats::addVisit(*fields, block, VisitFigures()));
     if (!saved)
         plat::msgBox("Sorry, but I can't find STATS.DAT (the statistics database).", plat::MsgButtons::OK,
                      plat::MsgIcon::Exclamation, "File Load Error");
@@ -151,7 +161,7 @@ void Stats::Option1_Click() {
 void Stats::Option2_Click() {
     const std::string path = statsPath();
     const stats::Block block = stats::blockOf(G.GameType);
-    const auto fields = plat::touchFile(path) ? readFields(path) : std::nullopt;
+    const auto fields = readFields(path);
     if (!fields) {
         plat::msgBox("The file STATS.DAT wasn't found!", plat::MsgButtons::OK, plat::MsgIcon::Exclamation, "File Load Error");
         return;

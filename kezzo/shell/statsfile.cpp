@@ -15,15 +15,20 @@ Block blockOf(const std::string& gameType) {
 std::int64_t readField(const Bytes& file, int position) {
     const std::size_t begin = std::size_t(position - 1);
     const std::size_t end = std::min(file.size(), begin + FieldWidth);
-    std::size_t i = begin;
-    while (i < end && file[i] == ' ') ++i;
-    bool negative = false;
-    if (i < end && file[i] == '-') {
-        negative = true;
-        ++i;
-    }
+    bool negative = false, started = false;
     std::int64_t value = 0;
-    for (; i < end && file[i] >= '0' && file[i] <= '9'; ++i) value = value * 10 + (file[i] - '0');
+    for (std::size_t i = begin; i < end; ++i) {
+        const std::uint8_t c = file[i];
+        if (c == ' ') continue;
+        if (c == '-' && !started) {
+            negative = started = true;
+        } else if (c >= '0' && c <= '9') {
+            started = true;
+            value = value * 10 + (c - '0');
+        } else {
+            break;
+        }
+    }
     return negative ? -value : value;
 }
 

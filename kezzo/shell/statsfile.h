@@ -25,8 +25,9 @@ Block blockOf(const std::string& gameType);
 // Position of counter row i (1-based) of a block.
 inline int rowPosition(const Block& b, int row) { return b.position + FieldWidth * row; }
 
-// The field at a 1-based position, by lenient numeric conversion: spaces skipped, an optional
-// minus sign and the digits after it; 0 without digits or beyond the end of the file.
+// The field at a 1-based position, by lenient numeric conversion: spaces skipped wherever they
+// stand, an optional minus sign and the digits after it, up to the first other character; 0
+// without digits or beyond the end of the file.
 std::int64_t readField(const Bytes& file, int position);
 // A number right-aligned in five characters; a value that does not fit is stored as the nearest
 // one that does.

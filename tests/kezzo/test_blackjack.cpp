@@ -13,6 +13,8 @@ using bjtest::Ace;
 using bjtest::card;
 using bjtest::King;
 
+Q_DECLARE_METATYPE(std::vector<int>)
+
 namespace {
 const int T = card(10);
 int c(int rank) { return card(rank, 1); }
@@ -103,17 +105,32 @@ private slots:
         QVERIFY(showsAt(t.bj, 95, 40, [](plat::Surface& s) { DrawCardBack(s, 0, 0); }));
     }
 
+    void repaintShowsTheHoleCardOnlyOnceTheHandIsOver_data() {
+        QTest::addColumn<std::vector<int>>("shoe");  // player, dealer up, player, hole, then draws
+        QTest::addColumn<bool>("stand");             // the hand is in play after the deal; STAND ends it
+        QTest::newRow("stood") << std::vector<int>{T, c(7), c(9), K(), c(5)} << true;
+        QTest::newRow("player natural") << std::vector<int>{card(Ace), c(7), K(), c(9)} << false;
+        QTest::newRow("dealer natural") << std::vector<int>{T, T, c(9), card(Ace, 0)} << false;
+    }
     void repaintShowsTheHoleCardOnlyOnceTheHandIsOver() {
+        QFETCH(std::vector<int>, shoe);
+        QFETCH(bool, stand);
         bjtest::Table t;
         t.bj.show();
-        t.deal({T, c(7), c(9), K(), c(5)});
-        t.bj.refresh();
-        QVERIFY(showsAt(t.bj, 95, 40, [](plat::Surface& s) { DrawCardBack(s, 0, 0); }));
-        QVERIFY(showsAt(t.bj, 95, 180, [](plat::Surface& s) { DrawCard(s, 0, 0, c(9)); }));
-        t.bj.StandHand();
+        int pos = t.bj.ShoePos;
+        for (int code : shoe) G.Deck[std::size_t(++pos)] = code;
+        t.bj.DealHand();
+        const int hole = shoe[3];
+        if (stand) {
+            t.bj.refresh();
+            QVERIFY(showsAt(t.bj, 95, 40, [](plat::Surface& s) { DrawCardBack(s, 0, 0); }));
+            QVERIFY(showsAt(t.bj, 95, 180, [&](plat::Surface& s) { DrawCard(s, 0, 0, shoe[2]); }));
+            t.bj.StandHand();
+        }
+        QVERIFY(t.betweenHands());
         t.bj.cls();
         t.bj.refresh();
-        QVERIFY(showsAt(t.bj, 95, 40, [](plat::Surface& s) { DrawCard(s, 0, 0, K()); }));
+        QVERIFY(showsAt(t.bj, 95, 40, [&](plat::Surface& s) { DrawCard(s, 0, 0, hole); }));
     }
 
     void repaintDrawsNoCardsOfASplitHand() {

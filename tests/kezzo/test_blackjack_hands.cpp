@@ -88,6 +88,10 @@ private slots:
             "Busted           You Won!", "", "26", 100, {1, 1, 0, 0, 0});
         row("split aces, 21 is no natural", 1, {A, T, c(Ace), c(7), K, card(Ace, 0)}, "P", "You Won!         You Lost", "",
             "17", 100, {1, 1, 0, 0, 0});
+        row("split aces, 21 on hand two wins", 1, {A, T, c(Ace), K, c(5), Q}, "P", "You Lost         You Won!", "",
+            "20", 100, {1, 1, 0, 0, 0});
+        row("split aces, an ace on hand one makes 12", 1, {A, T, c(Ace), K, card(Ace, 0), c(8)}, "P",
+            "You Lost         You Lost", "", "20", 98, {0, 2, 0, 0, 0});
         row("hand one's soft ace stays with it", 1, {c(8), T, card(8), c(9), A, T, c(5)}, "PSH", "Push             Busted",
             "", "19", 99, {0, 1, 1, 0, 0});
         row("dealer hits soft 17", 1, {T, c(6), c(9), A, c(4)}, "S", "You Lost", "", "21", 99, {0, 1, 0, 0, 0});
@@ -284,6 +288,7 @@ private slots:
         QTest::newRow("8 is too low") << 100 << 1 << std::vector<int>{c(5), T, c(3), c(8)} << false << false;
         QTest::newRow("12 is too high") << 100 << 1 << std::vector<int>{c(5), T, c(7), c(8)} << false << false;
         QTest::newRow("5 credits double a bet of 2") << 5 << 2 << std::vector<int>{c(6), T, c(4), c(8)} << false << true;
+        QTest::newRow("4 credits double a bet of 2") << 4 << 2 << std::vector<int>{c(6), T, c(4), c(8)} << false << true;
         QTest::newRow("5 credits do not double 3") << 5 << 3 << std::vector<int>{c(6), T, c(4), c(8)} << false << false;
     }
     void doubleOffer() {
@@ -388,7 +393,8 @@ private slots:
         QCOMPARE(G.Credits, std::int64_t(-1));
     }
 
-    // A hand of more cards than the old fixed tables held: all recorded and all redrawn.
+    // A hand of more cards than the old fixed tables held: all recorded, all drawn in their places
+    // and all redrawn.
     void longHandsAreRecordedAndRedrawn_data() {
         QTest::addColumn<std::vector<int>>("shoe");
         QTest::addColumn<QString>("actions");
@@ -422,12 +428,15 @@ private slots:
         QCOMPARE(t.bj.PlayerCards, expectPlayer);
         QCOMPARE(t.bj.DealerCards, expectDealer);
 
+        const QImage played = t.bj.surface().image();
         t.bj.cls();
         const int lastX = playerCards > 2 ? RowCardX(playerCards) : RowCardX(dealerCards);
         const int rowY = playerCards > 2 ? 180 : 40;
         QVERIFY(t.bj.surface().pixel(lastX + 36, rowY + 50) != plat::rgb(255, 255, 255));
         t.bj.refresh();
         QCOMPARE(t.bj.surface().pixel(lastX + 36, rowY + 50), plat::rgb(255, 255, 255));
+        // HIT and the dealer's play drew each card where the repaint draws it
+        QCOMPARE(t.bj.surface().image(), played);
     }
 
     // The deal leaves at least 20 cards; a hand that still runs out goes on with a fresh shoe,

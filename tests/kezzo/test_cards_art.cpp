@@ -120,10 +120,17 @@ std::vector<Pip> pipsOf(int rank) {
         a.insert(a.end(), b.begin(), b.end());
         return a;
     };
+    const std::vector<Pip> six = with(four, {{15, 42, false}, {43, 42, false}});
     const std::vector<Pip> eight = with(four, {{15, 33, false}, {43, 33, false}, {15, 50, true}, {43, 50, true}});
     switch (rank) {
     case 1: return {{29, 42, false}};
-    case 7: return with(four, {{15, 42, false}, {43, 42, false}, {29, 30, false}});
+    case 2: return {{29, 15, false}, {29, 68, true}};
+    case 3: return {{29, 15, false}, {29, 68, true}, {29, 42, false}};
+    case 4: return four;
+    case 5: return with(four, {{29, 42, false}});
+    case 6: return six;
+    case 7: return with(six, {{29, 30, false}});
+    case 8: return eight;
     case 9: return with(eight, {{29, 42, false}});
     case 10: return with(eight, {{29, 23, false}, {29, 60, false}});
     }
@@ -144,6 +151,12 @@ private slots:
         QTest::newRow("ace of clubs") << 1 << 1 << 0;
         QTest::newRow("ace of clubs, second deck") << 53 << 1 << 0;
         QTest::newRow("ace of hearts") << 14 << 1 << 1;
+        QTest::newRow("two of spades") << 41 << 2 << 3;
+        QTest::newRow("three of clubs") << 3 << 3 << 0;
+        QTest::newRow("four of hearts") << 17 << 4 << 1;
+        QTest::newRow("five of diamonds") << 31 << 5 << 2;
+        QTest::newRow("six of clubs, second deck") << 58 << 6 << 0;
+        QTest::newRow("eight of spades") << 47 << 8 << 3;
         QTest::newRow("seven of diamonds") << 33 << 7 << 2;
         QTest::newRow("nine of hearts") << 22 << 9 << 1;
         QTest::newRow("ten of spades") << 49 << 10 << 3;
@@ -365,6 +378,26 @@ private slots:
         for (int x = 0; x < 44; ++x)
             if (x >= 11) QCOMPARE(st.SuitsSM.pixel(x, 11), White);
         QVERIFY(st.SuitsSM.pixel(5, 11) == Black);
+        // There the club's stem runs on, one pixel under one pixel, rather than a foot doubling.
+        for (int y : {10, 11})
+            for (int x = 0; x < 11; ++x) QCOMPARE(st.SuitsSM.pixel(x, y), x == 5 ? Black : White);
+        // The placeholder's dots keep the same distance from the border on all four sides.
+        const Color grey = plat::rgb(192, 192, 192);
+        QRect field, dots;
+        for (int y = 0; y < CardHeight; ++y)
+            for (int x = 0; x < CardWidth; ++x) {
+                const Color c = st.CardPic[5].pixel(x, y);
+                if (c == grey) field |= QRect(x, y, 1, 1);
+            }
+        for (int y = field.top(); y <= field.bottom(); ++y)
+            for (int x = field.left(); x <= field.right(); ++x)
+                if (st.CardPic[5].pixel(x, y) != grey) dots |= QRect(x, y, 1, 1);
+        QVERIFY(!dots.isEmpty());
+        const int margin = dots.left() - field.left();
+        QVERIFY(margin > 0);
+        QCOMPARE(field.right() - dots.right(), margin);
+        QCOMPARE(dots.top() - field.top(), margin);
+        QCOMPARE(field.bottom() - dots.bottom(), margin);
         // Each court cell has its black frame.
         for (int cell = 0; cell < 6; ++cell) {
             const int cx = (cell % 3) * 47, cy = (cell / 3) * 74;

@@ -8,8 +8,10 @@
 #include "clock.h"
 
 #include <QtTest>
+#include <sys/stat.h>
 
 using namespace kezzo;
+using namespace Qt::StringLiterals;
 
 namespace {
 QString pane(const std::string& crlfText) { return QString::fromLatin1(crlfText.c_str()).replace("\r\n", "\n"); }
@@ -90,29 +92,53 @@ private slots:
         QCOMPARE(title.Label4->caption(), std::string("Something else"));
     }
 
+    // Each byte is one character of the ANSI code page, Windows-1252.
     void manualFillsThePane_data() {
         QTest::addColumn<QByteArray>("manual");
-        QTest::newRow("lines") << QByteArray("Line one\r\nLine two \xe9t\xe9\r\n");
-        QTest::newRow("empty") << QByteArray();
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("lines") << QByteArray("Line one\r\nLine two \xe9t\xe9\r\n") << u"Line one\nLine two \u00e9t\u00e9\n"_s;
+        QTest::newRow("empty") << QByteArray() << QString();
+        QTest::newRow("quotes, dashes, euro") << QByteArray("\x93Hold\x94 \x96 it\x92s \x80 5\x85 \x97 \x91" "a\x92")
+                                              << u"\u201cHold\u201d \u2013 it\u2019s \u20ac 5\u2026 \u2014 \u2018a\u2019"_s;
+        QTest::newRow("the rest of 0x80 to 0x9F")
+            << QByteArray("\x82\x83\x84\x86\x87\x88\x89\x8a\x8b\x8c\x8e\x95\x98\x99\x9a\x9b\x9c\x9e\x9f")
+            << u"\u201a\u0192\u201e\u2020\u2021\u02c6\u2030\u0160\u2039\u0152\u017d\u2022\u02dc\u2122\u0161\u203a\u0153\u017e\u0178"_s;
+        QTest::newRow("unassigned bytes") << QByteArray("\x81\x8d\x8f\x90\x9d") << u"\u0081\u008d\u008f\u0090\u009d"_s;
+        QTest::newRow("above 0x9F as Latin-1") << QByteArray("\xa9\xbf\xc0\xff") << u"\u00a9\u00bf\u00c0\u00ff"_s;
     }
     void manualFillsThePane() {
         QFETCH(QByteArray, manual);
+        QFETCH(QString, shown);
         testenv::CardTables tables;
         tables.folder().write("manual.doc", manual.toStdString());
         Opening title;
         title.Form_Load();
         title.cmdManual_Click();
-        QCOMPARE(title.paneText(), manual.toStdString());
+        QCOMPARE(title.Text1->toPlainText(), shown);
         QCOMPARE(title.Label1->caption(), std::string("Kezzo Video Poker Manual"));
         QVERIFY(testenv::MsgBoxes::calls().empty());
     }
 
-    void missingManualKeepsThePaneAndSaysSo() {
+    // A manual that is missing, or no file to read (a pipe that nothing writes, a folder), keeps
+    // the pane and says so at once.
+    void unreadableManualKeepsThePaneAndSaysSo_data() {
+        QTest::addColumn<QString>("manual");
+        QTest::newRow("missing") << "";
+        QTest::newRow("a pipe") << "pipe";
+        QTest::newRow("a folder") << "folder";
+    }
+    void unreadableManualKeepsThePaneAndSaysSo() {
+        QFETCH(QString, manual);
         testenv::CardTables tables;
         tables.folder().remove("manual.doc");
+        const std::string path = tables.folder().file("manual.doc");
+        if (manual == "pipe") QVERIFY(::mkfifo(path.c_str(), 0644) == 0);
+        if (manual == "folder") QVERIFY(QDir().mkdir(QString::fromStdString(path)));
         Opening title;
+        title.show();
         title.Form_Load();
-        title.cmdManual_Click();
+        QTest::mouseClick(title.cmdManual, Qt::LeftButton);
+        title.hide();
         QCOMPARE(title.Text1->toPlainText(), pane(WelcomeText()));
         QCOMPARE(title.Label1->caption(), std::string("Kezzo Video Poker Manual"));
         QCOMPARE(testenv::MsgBoxes::calls().size(), std::size_t(1));
@@ -120,7 +146,7 @@ private slots:
         QCOMPARE(box.text, std::string("File \"manual.doc\" not found."));
         QCOMPARE(box.title, std::string("File Load Error"));
         QCOMPARE(box.icon, plat::MsgIcon::Exclamation);
-        QVERIFY(!tables.folder().read("manual.doc").size());
+        if (manual.isEmpty()) QVERIFY(!QFileInfo::exists(QString::fromStdString(path)));
     }
 
     void paneDiscardsTyping() {
@@ -191,19 +217,34 @@ private slots:
         QCOMPARE(int(chooser.next()), next);
     }
 
+    void chooserEnterGoesBackOtherKeysDoNothing_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("leaves");
+        QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier) << true;
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << true;
+        QTest::newRow("Shift+Enter") << int(Qt::Key_Return) << int(Qt::ShiftModifier) << true;
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << int(Qt::NoModifier) << false;
+        QTest::newRow("a letter") << int(Qt::Key_A) << int(Qt::NoModifier) << false;
+        QTest::newRow("Ctrl+Enter") << int(Qt::Key_Return) << int(Qt::ControlModifier) << false;
+        QTest::newRow("Alt+Enter") << int(Qt::Key_Return) << int(Qt::AltModifier) << false;
+        QTest::newRow("Ctrl+keypad Enter") << int(Qt::Key_Enter) << int(Qt::ControlModifier | Qt::KeypadModifier)
+                                           << false;
+    }
     void chooserEnterGoesBackOtherKeysDoNothing() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, leaves);
         testenv::CardTables tables;
         Game chooser;
         chooser.show();
         chooser.Form_Load();
         QVERIFY(QTest::qWaitForWindowExposed(&chooser));
-        QTest::keyClick(chooser.drawingArea(), Qt::Key_Escape);
-        QTest::keyClick(chooser.drawingArea(), Qt::Key_A);
-        QVERIFY(chooser.isVisible());
-        QTest::keyClick(chooser.drawingArea(), Qt::Key_Return);
-        QCOMPARE(chooser.next(), Screen::Title);
-        QVERIFY(!chooser.isVisible());
+        QTest::keyClick(chooser.drawingArea(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(chooser.next(), leaves ? Screen::Title : Screen::None);
+        QCOMPARE(chooser.isVisible(), !leaves);
         QCOMPARE(G.GameType, std::string("Jacks"));
+        chooser.hide();
     }
 
     void chooserHasNoCloseBox() {

@@ -6,6 +6,8 @@
 #include "statsfile.h"
 
 #include <QtTest>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace kezzo;
 
@@ -22,6 +24,12 @@ std::string zeros(int fields) {
 std::string withField(std::string file, int position, const std::string& field) {
     file.replace(std::size_t(position - 1), 5, field);
     return file;
+}
+
+struct stat statusOf(const std::string& path) {
+    struct stat st {};
+    ::stat(path.c_str(), &st);
+    return st;
 }
 
 void startVisit() {
@@ -49,6 +57,11 @@ private slots:
         QTest::newRow("second field") << "    1   22" << 6 << qint64(22);
         QTest::newRow("cut short") << "    1  3" << 6 << qint64(3);
         QTest::newRow("beyond the end") << "    1" << 6 << qint64(0);
+        QTest::newRow("space between digits") << "1 2  " << 1 << qint64(12);
+        QTest::newRow("space after the minus") << "- 5  " << 1 << qint64(-5);
+        QTest::newRow("spaces all through") << " 1 0 " << 1 << qint64(10);
+        QTest::newRow("minus after a digit") << "  3-4" << 1 << qint64(3);
+        QTest::newRow("second minus") << " - -4" << 1 << qint64(0);
     }
     void fieldsReadLeniently() {
         QFETCH(QString, file);
@@ -143,6 +156,20 @@ private slots:
         QVERIFY(testenv::MsgBoxes::calls().empty());
     }
 
+    // A file of fewer than ten bytes is refilled with zero fields, in the same file.
+    void saveStatsRefillsATinyFileInPlace() {
+        testenv::CardTables tables;
+        tables.folder().write("STATS.DAT", "  9x");
+        const ino_t inode = statusOf(tables.folder().file("STATS.DAT")).st_ino;
+        G.GameType = "Deuces";
+        startVisit();
+        G.PokerStats[11] = 2;
+        SaveStats();
+        QCOMPARE(tables.folder().read("STATS.DAT"), withField(zeros(42), 206, "    2"));
+        QCOMPARE(statusOf(tables.folder().file("STATS.DAT")).st_ino, inode);
+        QVERIFY(testenv::MsgBoxes::calls().empty());
+    }
+
     void saveStatsOfBlackjackCountsBorrowedCredits() {
         testenv::CardTables tables;
         tables.folder().write("STATS.DAT", zeros(42) + "tail");
@@ -169,22 +196,100 @@ private slots:
         QCOMPARE(testenv::MsgBoxes::calls()[0].icon, plat::MsgIcon::Exclamation);
     }
 
-    // On a full disk the visit is not added, the old file stays whole and the player is told.
-    void saveStatsOnAFullDiskLeavesTheOldFile() {
+    // A full disk still takes the visit: the fields are rewritten where they lie, in the same file.
+    void saveStatsOnAFullDiskAddsTheVisitInPlace() {
         testenv::CardTables tables;
         testenv::SmallDisk disk;
         if (!disk.mounted()) QSKIP("no small disk can be mounted here");
         const std::string before = withField(zeros(42), 31, "   12") + std::string(30000, ' ');
         disk.write("STATS.DAT", before);
         disk.fill();
+        const ino_t inode = statusOf(disk.file("STATS.DAT")).st_ino;
         InitSharedState(disk.path());
         G.GameType = "Jacks";
         startVisit();
         G.Credits += 5;
         SaveStats();
-        QCOMPARE(disk.read("STATS.DAT"), before);
-        QCOMPARE(testenv::MsgBoxes::calls().size(), std::size_t(1));
-        QCOMPARE(testenv::MsgBoxes::calls()[0].text, std::string("Sorry, but I can't find STATS.DAT (the statistics database)."));
+        QCOMPARE(disk.read("STATS.DAT"), withField(before, 31, "   17"));
+        QCOMPARE(statusOf(disk.file("STATS.DAT")).st_ino, inode);
+        QVERIFY(testenv::MsgBoxes::calls().empty());
+    }
+
+    // The file stays the one the player set up: a link stays a link and its target is updated,
+    // a hard link keeps both names on the one file, the mode stays.
+    void saveStatsKeepsTheFileAsItWasSetUp_data() {
+        QTest::addColumn<QString>("setUp");
+        QTest::newRow("symbolic link") << "symlink";
+        QTest::newRow("hard link") << "hardlink";
+        QTest::newRow("mode 600") << "private";
+    }
+    void saveStatsKeepsTheFileAsItWasSetUp() {
+        QFETCH(QString, setUp);
+        testenv::CardTables tables;
+        const testenv::ProgramFolder& folder = tables.folder();
+        folder.remove("STATS.DAT");
+        const std::string link = folder.file("STATS.DAT"), kept = folder.file("kept.dat");
+        folder.write("kept.dat", zeros(42));
+        if (setUp == "symlink") QVERIFY(::symlink("kept.dat", link.c_str()) == 0);
+        if (setUp == "hardlink") QVERIFY(::link(kept.c_str(), link.c_str()) == 0);
+        if (setUp == "private") QVERIFY(QFile::rename(QString::fromStdString(kept), QString::fromStdString(link)));
+        const std::string file = setUp == "private" ? link : kept;
+        QVERIFY(::chmod(file.c_str(), setUp == "private" ? 0600 : 0640) == 0);
+        const struct stat before = statusOf(file);
+        G.GameType = "BJ";
+        startVisit();
+        G.BJWon = 4;
+        SaveStats();
+        QVERIFY(testenv::MsgBoxes::calls().empty());
+        QCOMPARE(folder.read(setUp == "private" ? "STATS.DAT" : "kept.dat"), withField(zeros(42), 6, "    4"));
+        QCOMPARE(folder.read("STATS.DAT"), withField(zeros(42), 6, "    4"));
+        QCOMPARE(QFileInfo(QString::fromStdString(link)).isSymLink(), setUp == "symlink");
+        const struct stat after = statusOf(file);
+        QCOMPARE(after.st_ino, before.st_ino);
+        QCOMPARE(after.st_mode, before.st_mode);
+        QCOMPARE(after.st_nlink, before.st_nlink);
+    }
+
+    // A player without root: a file made read-only is left alone with the message; a file that
+    // may be written is updated even in a folder that may not.
+    void saveStatsAsAPlayer_data() {
+        QTest::addColumn<int>("fileMode");  // 0: no file
+        QTest::addColumn<int>("folderMode");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("read-only file") << 0444 << 0755 << false;
+        QTest::newRow("read-only folder, writable file") << 0644 << 0555 << true;
+        QTest::newRow("read-only folder, no file") << 0 << 0555 << false;
+    }
+    void saveStatsAsAPlayer() {
+        QFETCH(int, fileMode);
+        QFETCH(int, folderMode);
+        QFETCH(bool, saved);
+        testenv::CardTables tables;
+        const testenv::ProgramFolder& folder = tables.folder();
+        const std::string file = folder.file("STATS.DAT");
+        const std::string before = withField(zeros(42), 31, "   12");
+        folder.remove("STATS.DAT");
+        if (fileMode != 0) {
+            folder.write("STATS.DAT", before);
+            testenv::ordinary_user::own(file);
+            QVERIFY(::chmod(file.c_str(), mode_t(fileMode)) == 0);
+        }
+        testenv::ordinary_user::own(folder.path());
+        QVERIFY(::chmod(folder.path().c_str(), mode_t(folderMode)) == 0);
+        G.GameType = "Jacks";
+        startVisit();
+        G.Credits += 5;
+        const auto toldOnlyOnFailure = testenv::ordinary_user::run(folder.path(), [saved] {
+            SaveStats();
+            return testenv::MsgBoxes::calls().size() == (saved ? 0u : 1u);
+        });
+        ::chmod(folder.path().c_str(), 0755);
+        if (!toldOnlyOnFailure) QSKIP("no ordinary user can work in the test folder here");
+        QVERIFY(*toldOnlyOnFailure);
+        QCOMPARE(QFileInfo::exists(QString::fromStdString(file)), fileMode != 0);
+        if (fileMode == 0) return;
+        QCOMPARE(folder.read("STATS.DAT"), saved ? withField(before, 31, "   17") : before);
+        QCOMPARE(int(statusOf(file).st_mode & 07777), fileMode);
     }
 
     void dialogShowsTheGamesRows_data() {

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
+#include <grp.h>
 #include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -129,6 +130,37 @@ void SmallDisk::fill() const {
     }
 }
 
+namespace ordinary_user {
+
+namespace {
+constexpr uid_t Nobody = 65534;
+}
+
+void own(const std::string& path) {
+    if (::geteuid() == 0 && ::lchown(path.c_str(), Nobody, Nobody) != 0)
+        throw std::runtime_error("cannot hand " + path + " to an ordinary user");
+}
+
+std::optional<bool> run(const std::string& folder, const std::function<bool()>& check) {
+    constexpr int Held = 0, Failed = 1, CannotRun = 2;
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child < 0) return false;
+    if (child == 0) {
+        if (::geteuid() == 0 &&
+            (::setgroups(0, nullptr) != 0 || ::setgid(Nobody) != 0 || ::setuid(Nobody) != 0 || ::geteuid() == 0))
+            std::_Exit(CannotRun);
+        if (::access(folder.c_str(), R_OK | X_OK) != 0) std::_Exit(CannotRun);
+        std::_Exit(check() ? Held : Failed);
+    }
+    int status = 0;
+    if (waitpid(child, &status, 0) != child) return false;
+    if (WIFEXITED(status) && WEXITSTATUS(status) == CannotRun) return std::nullopt;
+    return WIFEXITED(status) && WEXITSTATUS(status) == Held;
+}
+
+}  // namespace ordinary_user
+
 std::vector<plat::MsgBoxCall>& MsgBoxes::calls() { return boxCalls; }
 void MsgBoxes::answerNext(plat::MsgResult r) { answers.push_back(r); }
 void MsgBoxes::clear() {
@@ -162,7 +194,8 @@ OnModal::OnModal(std::function<void(QWidget*)> action) : timer_(std::make_unique
         QWidget* dialog = QApplication::activeModalWidget();
         if (dialog) {
             dialog->activateWindow();
-            QTest::qWaitForWindowActive(dialog);  // so that focus moves as on a desktop
+            // So that focus moves as on a desktop.
+            [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(dialog);
         }
         action(dialog);
         if (dialog && dialog->isVisible()) dialog->hide();

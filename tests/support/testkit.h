@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,16 @@ private:
     QTemporaryDir dir_;
     bool mounted_ = false;
 };
+
+// An ordinary user (no root), for files the player protected: root could write them anyway.
+namespace ordinary_user {
+// Hands a file or folder to the user; nothing to do when the tests do not run as root.
+void own(const std::string& path);
+// The check's result in a copy of the test process that runs as the user (as the tests' own
+// user when that is not root); nothing when the copy cannot become the user or cannot reach the
+// folder the check works in.
+std::optional<bool> run(const std::string& folder, const std::function<bool()>& check);
+}  // namespace ordinary_user
 
 struct MsgBoxes {
     static std::vector<plat::MsgBoxCall>& calls();
