@@ -28,7 +28,7 @@ std::vector<std::uint8_t> wave(int ms, int rate = 22050) {
     std::vector<std::uint8_t> w;
     auto put32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) w.push_back(std::uint8_t(v >> (8 * i))); };
     auto put16 = [&](std::uint16_t v) { w.push_back(std::uint8_t(v)); w.push_back(std::uint8_t(v >> 8)); };
-    auto tag = [&](const char* t) { w.insert(w.end(), t, t + 4); };
+    auto tag = [&](const char* t) { for (int i = 0; i < 4; ++i) w.push_back(std::uint8_t(t[i])); };
     tag("RIFF"); put32(36 + data); tag("WAVE");
     tag("fmt "); put32(16); put16(1); put16(1); put32(std::uint32_t(rate)); put32(std::uint32_t(rate) * 2); put16(2); put16(16);
     tag("data"); put32(data);
@@ -310,6 +310,47 @@ private slots:
         dialog.showModal();
         QVERIFY(close.ran());
         QCOMPARE(paints, 4);
+    }
+
+    // Inside the exposed part the form shows its background and what Paint draws; outside it,
+    // what was drawn on it before.
+    void formPaintsWhatTheWindowSystemExposes_data() {
+        QTest::addColumn<QRect>("part");  // in the drawing area; empty: the menu bar alone
+        QTest::newRow("whole drawing area") << QRect(0, 0, 60, 40);
+        QTest::newRow("left strip") << QRect(0, 0, 25, 40);
+        QTest::newRow("around the painted block") << QRect(28, 8, 14, 14);
+        QTest::newRow("reaching past the drawing area") << QRect(50, 30, 40, 40);
+        QTest::newRow("menu bar alone") << QRect();
+    }
+    void formPaintsWhatTheWindowSystemExposes() {
+        QFETCH(QRect, part);
+        constexpr Color Brown = rgb(128, 64, 0), White = rgb(255, 255, 255), Green = rgb(0, 255, 0);
+        constexpr Color Blue = rgb(0, 0, 255);
+        plat::Form form(60, 40);
+        form.addMenu("&File")->addItem("Quit");
+        form.setBackColor(Brown);
+        form.setBackgroundPicture(plat::Surface(20, 20, White));
+        int paints = 0;
+        form.onPaint = [&] {
+            ++paints;
+            form.surface().fillRect(30, 10, 39, 19, Green);
+        };
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QCOMPARE(paints, 1);
+        form.surface().fillRect(0, 0, 59, 39, Blue);  // run-time drawing
+
+        const QPoint area = form.drawingArea()->mapTo(&form, QPoint(0, 0));
+        QVERIFY(area.y() > 0);
+        testenv::expose(&form, part.isEmpty() ? QRect(0, 0, form.width(), area.y()) : part.translated(area));
+        QCOMPARE(paints, part.isEmpty() ? 1 : 2);
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 60; ++x) {
+                Color want = Blue;
+                if (part.contains(x, y)) want = x < 20 && y < 20 ? White : x >= 30 && x < 40 && y >= 10 && y < 20 ? Green : Brown;
+                if (form.surface().pixel(x, y) != want) QFAIL(qPrintable(QString("(%1, %2) differs").arg(x).arg(y)));
+            }
+        QCOMPARE(form.drawingArea()->grab().toImage().convertToFormat(QImage::Format_RGB32), form.surface().image());
     }
 
     void keysReachTheFormWithTheRuntimesCodes_data() {
