@@ -289,18 +289,6 @@ void Form::cls() {
     batch([this] { paintBackground(); });
 }
 
-// Painted as if clipped to the exposed part: outside it the surface gets back what it showed.
-void Form::paintExposed(const QRegion& area) {
-    const QImage shown = surface_.image().copy();
-    batch([&] {
-        paintBackground();
-        if (onPaint) onPaint();
-        QPainter keep(&surface_.image());
-        keep.setClipRegion(QRegion(shown.rect()) - area);
-        keep.drawImage(0, 0, shown);
-    });
-}
-
 void Form::batch(const std::function<void()>& draw) {
     const bool outer = !batching_;
     batching_ = true;
@@ -428,8 +416,7 @@ void Form::exposed(const QExposeEvent& e) {
     QT_WARNING_DISABLE_DEPRECATED
     const QRegion part = e.region();  // a widget window has no other word of the exposed part
     QT_WARNING_POP
-    const QRegion area = part.translated(-canvas_->mapTo(this, QPoint(0, 0))) & surface_.image().rect();
-    if (!area.isEmpty()) paintExposed(area);
+    if (part.intersects(canvas_->geometry())) refresh();
 }
 
 // ---- Dialog

@@ -138,11 +138,10 @@ struct WindowStyle {
 };
 
 // A main window with an optional menu bar and a drawing area of the given client size. What code
-// draws on surface() shows at once. refresh() and the first show clear the surface to the
-// persistent background (colour, picture and what was drawn into background()) and run onPaint;
-// cls() clears without onPaint. When the window system exposes part of the drawing area (another
-// window moved away or closed over it, the window restored), that part alone is painted the same
-// way: outside it the surface keeps what it showed.
+// draws on surface() shows at once. refresh(), the first show, and every exposure of the drawing
+// area by the window system (another window over it moved away or closed, the window restored)
+// clear the surface to the persistent background (colour, picture and what was drawn into
+// background()) and run onPaint; cls() clears without onPaint.
 class Form : public QMainWindow {
     Q_OBJECT
 public:
@@ -200,7 +199,6 @@ private:
     void present(const QRect& r);
     void paintBackground();
     void exposed(const QExposeEvent& e);
-    void paintExposed(const QRegion& area);
     Surface surface_;
     Surface background_;
     Color backColor_ = rgb(192, 192, 192);
