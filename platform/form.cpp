@@ -407,8 +407,8 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-// The exposure that brings the window onto the screen comes before the one of its content, which
-// paints (the first show is painted at once in showEvent).
+// An exposure that only brings the window onto the screen is left alone: the first show has
+// painted in showEvent, and after a restore the window system exposes the content again.
 void Form::exposed(const QExposeEvent& e) {
     const bool wasOnScreen = std::exchange(onScreen_, windowHandle()->isExposed());
     if (!wasOnScreen || !onScreen_) return;

@@ -74,7 +74,7 @@ public:
 
 private:
     friend class HeldChanges;
-    // Belongs to the surface object: a copy starts without one.
+    // Held notices belong to this surface object; a copy starts with none.
     struct Hold {
         int depth = 0;
         QRect area;
