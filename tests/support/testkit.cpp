@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QExposeEvent>
 #include <QFile>
 #include <QKeyEvent>
 #include <QPointer>
@@ -178,6 +179,11 @@ void pressKey(int qtKey, Qt::KeyboardModifiers modifiers, unsigned nativeKey) {
     if (!alive) return;
     QKeyEvent release(QEvent::KeyRelease, qtKey, modifiers, 0, nativeKey, 0);
     QApplication::sendEvent(target, &release);
+}
+
+void expose(QWidget* window, const QRect& part) {
+    QExposeEvent e{QRegion(part)};
+    QGuiApplication::sendEvent(window->windowHandle(), &e);
 }
 
 bool sameBlock(const plat::Surface& a, int x, int y, const plat::Surface& b, int sx, int sy, int w, int h) {
