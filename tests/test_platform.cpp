@@ -28,7 +28,7 @@ std::vector<std::uint8_t> wave(int ms, int rate = 22050) {
     std::vector<std::uint8_t> w;
     auto put32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) w.push_back(std::uint8_t(v >> (8 * i))); };
     auto put16 = [&](std::uint16_t v) { w.push_back(std::uint8_t(v)); w.push_back(std::uint8_t(v >> 8)); };
-    auto tag = [&](const char* t) { w.insert(w.end(), t, t + 4); };
+    auto tag = [&](const char* t) { for (int i = 0; i < 4; ++i) w.push_back(std::uint8_t(t[i])); };
     tag("RIFF"); put32(36 + data); tag("WAVE");
     tag("fmt "); put32(16); put16(1); put16(1); put32(std::uint32_t(rate)); put32(std::uint32_t(rate) * 2); put16(2); put16(16);
     tag("data"); put32(data);
