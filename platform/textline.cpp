@@ -40,6 +40,7 @@ void TextLine::draw(Surface& target, int x, int y, Color c) const {
         const QPointF origin(x, y + baselineShift_);
         for (const Run& run : runs_) {
             if (run.right < from || run.left > to) continue;
+            // Latin-1 text runs left to right, so the positions ascend.
             const QList<QPointF> positions = run.glyphs.positions();
             const QList<quint32> indexes = run.glyphs.glyphIndexes();
             const auto first = std::lower_bound(positions.begin(), positions.end(), from,
