@@ -119,6 +119,11 @@ int keyCodeOf(int qtKey, unsigned nativeKey) {
 
 // ---- controls
 
+bool ClickRule::isClick(const QWidget& control, const QMouseEvent& release) {
+    const bool endsDoubleClick = std::exchange(secondPress_, false);
+    return !endsDoubleClick && release.button() == Qt::LeftButton && control.rect().contains(release.position().toPoint());
+}
+
 ImageBox::ImageBox(QWidget* parent) : QLabel(parent) { keepMouse(this); }
 
 void ImageBox::setPicture(const Surface& picture) {
@@ -144,15 +149,12 @@ void ImageBox::paintEvent(QPaintEvent*) {
 
 void ImageBox::mouseDoubleClickEvent(QMouseEvent* e) {
     QLabel::mouseDoubleClickEvent(e);
-    secondPress_ = true;
+    clicks_.doubleClicked();
 }
 
 void ImageBox::mouseReleaseEvent(QMouseEvent* e) {
     QLabel::mouseReleaseEvent(e);
-    // The release after a double click's second press is a double click, not another click.
-    const bool second = std::exchange(secondPress_, false);
-    if (second) return;
-    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && onClick) onClick();
+    if (clicks_.isClick(*this, *e) && onClick) onClick();
 }
 
 Label::Label(QWidget* parent) : QLabel(parent) {
@@ -216,14 +218,21 @@ ClickArea::ClickArea(QWidget* parent) : QWidget(parent) {
 }
 
 void ClickArea::mouseReleaseEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) click();
+    if (clicks_.isClick(*this, *e)) click();
 }
+
+void ClickArea::mouseDoubleClickEvent(QMouseEvent*) { clicks_.doubleClicked(); }
 
 ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent) { keepMouse(this); }
 
 void ClickLabel::mouseReleaseEvent(QMouseEvent* e) {
     QLabel::mouseReleaseEvent(e);
-    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && onClick) onClick();
+    if (clicks_.isClick(*this, *e) && onClick) onClick();
+}
+
+void ClickLabel::mouseDoubleClickEvent(QMouseEvent* e) {
+    QLabel::mouseDoubleClickEvent(e);
+    clicks_.doubleClicked();
 }
 
 // ---- Form

@@ -23,6 +23,18 @@ namespace plat {
 constexpr int TwipsPerPixel = 15;
 constexpr int twips(int t) { return t / TwipsPerPixel; }
 
+// The click rule of every control with a Click handler: a click is the left button released
+// over the control, but the release that ends a double click is none, since the double click's
+// second press is no click of its own.
+class ClickRule {
+public:
+    void doubleClicked() { secondPress_ = true; }
+    bool isClick(const QWidget& control, const QMouseEvent& release);
+
+private:
+    bool secondPress_ = false;
+};
+
 // Image control: shows a picture, sized to it, or stretched to the control's size. Disabled, it
 // answers no click and its picture keeps its colours. A press on it never reaches the form.
 class ImageBox : public QLabel {
@@ -44,7 +56,7 @@ protected:
 private:
     QImage picture_;
     bool stretched_ = false;
-    bool secondPress_ = false;
+    ClickRule clicks_;
 };
 
 enum class Align { Left, Right, Centre };
@@ -91,6 +103,10 @@ public:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+
+private:
+    ClickRule clicks_;
 };
 
 // A label that reports clicks.
@@ -102,6 +118,10 @@ public:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+
+private:
+    ClickRule clicks_;
 };
 
 // Key codes of the forms runtime for the keys the programs use.

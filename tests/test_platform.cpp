@@ -3,6 +3,7 @@
 #include "files.h"
 #include "form.h"
 #include "menu.h"
+#include "msgbox.h"
 #include "random.h"
 #include "sound.h"
 #include "surface.h"
@@ -540,6 +541,34 @@ private slots:
         QVERIFY(outer.width() > plat::twips(6000));
         QCOMPARE(outer.left() - screen.left(), (screen.width() - outer.width()) / 2);
         QCOMPARE(outer.top() - screen.top(), (screen.height() - outer.height()) / 2);
+    }
+
+    // A real message box, short or long, shows centred on the screen on its final size.
+    void messageBoxIsCentredOnItsShownSize_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("short") << "No coins.";
+        QTest::newRow("wide") << QString("The banner text could not be saved to the file ") + QString(60, 'x') + ".";
+    }
+    void messageBoxIsCentredOnItsShownSize() {
+        QFETCH(QString, text);
+        plat::setMsgBoxHook(nullptr);
+        plat::Form owner(558, 524);
+        owner.move(10, 10);
+        owner.show();
+        owner.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&owner));  // the box's owner, off the centre
+        QRect outer;
+        testenv::OnModal look([&](QWidget* box) {
+            QVERIFY(box);
+            outer = box->frameGeometry();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        plat::msgBox(text.toStdString(), plat::MsgButtons::OK, plat::MsgIcon::Exclamation, "Zephran Slots");
+        QVERIFY(look.ran());
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        QCOMPARE(outer.left() - screen.left(), (screen.width() - outer.width()) / 2);
+        QCOMPARE(outer.top() - screen.top(), (screen.height() - outer.height()) / 2);
+        owner.hide();
     }
 
     void menuCheckMarksMoveOnlyByCode() {

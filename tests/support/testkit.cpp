@@ -200,8 +200,9 @@ OnModal::OnModal(std::function<void(QWidget*)> action) : timer_(std::make_unique
         QWidget* dialog = QApplication::activeModalWidget();
         if (dialog) {
             dialog->activateWindow();
-            // So that focus moves as on a desktop.
-            [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(dialog);
+            // So that focus moves as on a desktop; a dialog that never gets there fails the test.
+            if (!QTest::qWaitForWindowActive(dialog))
+                QTest::qFail("the dialog did not become the active window", __FILE__, __LINE__);
         }
         action(dialog);
         if (dialog && dialog->isVisible()) dialog->hide();
