@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QExposeEvent>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
@@ -10,6 +11,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QStyleHints>
+#include <QWindow>
 #include <utility>
 #include <algorithm>
 
@@ -117,6 +119,11 @@ int keyCodeOf(int qtKey, unsigned nativeKey) {
 
 // ---- controls
 
+bool ClickRule::isClick(const QWidget& control, const QMouseEvent& release) {
+    const bool endsDoubleClick = std::exchange(secondPress_, false);
+    return !endsDoubleClick && release.button() == Qt::LeftButton && control.rect().contains(release.position().toPoint());
+}
+
 ImageBox::ImageBox(QWidget* parent) : QLabel(parent) { keepMouse(this); }
 
 void ImageBox::setPicture(const Surface& picture) {
@@ -142,15 +149,12 @@ void ImageBox::paintEvent(QPaintEvent*) {
 
 void ImageBox::mouseDoubleClickEvent(QMouseEvent* e) {
     QLabel::mouseDoubleClickEvent(e);
-    secondPress_ = true;
+    clicks_.doubleClicked();
 }
 
 void ImageBox::mouseReleaseEvent(QMouseEvent* e) {
     QLabel::mouseReleaseEvent(e);
-    // The release after a double click's second press is a double click, not another click.
-    const bool second = std::exchange(secondPress_, false);
-    if (second) return;
-    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && onClick) onClick();
+    if (clicks_.isClick(*this, *e) && onClick) onClick();
 }
 
 Label::Label(QWidget* parent) : QLabel(parent) {
@@ -214,14 +218,21 @@ ClickArea::ClickArea(QWidget* parent) : QWidget(parent) {
 }
 
 void ClickArea::mouseReleaseEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) click();
+    if (clicks_.isClick(*this, *e)) click();
 }
+
+void ClickArea::mouseDoubleClickEvent(QMouseEvent*) { clicks_.doubleClicked(); }
 
 ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent) { keepMouse(this); }
 
 void ClickLabel::mouseReleaseEvent(QMouseEvent* e) {
     QLabel::mouseReleaseEvent(e);
-    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && onClick) onClick();
+    if (clicks_.isClick(*this, *e) && onClick) onClick();
+}
+
+void ClickLabel::mouseDoubleClickEvent(QMouseEvent* e) {
+    QLabel::mouseDoubleClickEvent(e);
+    clicks_.doubleClicked();
 }
 
 // ---- Form
@@ -390,33 +401,48 @@ void Form::keyPressEvent(QKeyEvent* e) {
     onKeyDown(code, int(e->modifiers() >> 25));
 }
 
-void Form::changeEvent(QEvent* e) {
-    QMainWindow::changeEvent(e);
-    if (e->type() != QEvent::WindowStateChange) return;
-    const auto old = static_cast<QWindowStateChangeEvent*>(e)->oldState();
-    if ((old & Qt::WindowMinimized) && !isMinimized()) refresh();
-}
-
 void Form::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
+    // The window system's exposures arrive at the native window, not at the widget.
+    if (QWindow* native = windowHandle()) native->installEventFilter(this);
     if (shownOnce_) return;
     shownOnce_ = true;
     if (centred_) centreOnScreen();
     refresh();
 }
 
-bool Form::eventFilter(QObject* watched, QEvent* event) { return QMainWindow::eventFilter(watched, event); }
+bool Form::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Expose && watched == windowHandle()) exposed(*static_cast<QExposeEvent*>(event));
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// An exposure that only brings the window onto the screen is left alone: the first show has
+// painted in showEvent, and after a restore the window system exposes the content again.
+void Form::exposed(const QExposeEvent& e) {
+    const bool wasOnScreen = std::exchange(onScreen_, windowHandle()->isExposed());
+    if (!wasOnScreen || !onScreen_) return;
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    const QRegion part = e.region();  // a widget window has no other word of the exposed part
+    QT_WARNING_POP
+    if (part.intersects(canvas_->geometry())) refresh();
+}
 
 // ---- Dialog
 
 Dialog::Dialog(QWidget* owner, int widthTwips, int heightTwips, bool controlBox, bool clientSize)
-    : QDialog(owner), controlBox_(controlBox) {
+    : QDialog(owner), controlBox_(controlBox), clientSize_(clientSize) {
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (controlBox) flags |= Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
     setWindowFlags(flags);
     // Outer sizes hold the border and title bar around the drawing area.
     if (clientSize) resize(twips(widthTwips), twips(heightTwips));
     else resize(twips(widthTwips) - 6, twips(heightTwips) - 25);
+}
+
+void Dialog::setSizableBorder() {
+    setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+    sizable_ = true;
 }
 
 void Dialog::setCaption(const std::string& caption) { setWindowTitle(latin1(caption)); }
@@ -469,11 +495,20 @@ void Dialog::pressDefault() {
     if (default_ && default_->isVisible() && default_->isEnabled()) default_->click();
 }
 
+// An outer size leaves the border's share to an estimate, so the children may reach past the
+// area inside; such a dialog grows to hold them. A client size is the area itself and stays.
+void Dialog::settleSize() {
+    QSize size = this->size();
+    if (!clientSize_) {
+        const QRect used = childrenRect();
+        size = size.expandedTo(QSize(used.right() + 9, used.bottom() + 9));
+    }
+    if (sizable_) resize(size);
+    else setFixedSize(size);
+}
+
 void Dialog::showEvent(QShowEvent* e) {
-    // Grow the drawing area where the children reach past it.
-    const QRect used = childrenRect();
-    const QSize need(std::max(width(), used.right() + 9), std::max(height(), used.bottom() + 9));
-    if (need != size()) setFixedSize(need); else setFixedSize(size());
+    settleSize();
     if (centred_) centreOnScreen();  // on the size it shows with
     // Qt would make a focused button the default; here only setDefaultButton does.
     for (auto* button : findChildren<QPushButton*>()) {

@@ -16,10 +16,24 @@
 #include <string>
 #include <vector>
 
+class QExposeEvent;
+
 namespace plat {
 
 constexpr int TwipsPerPixel = 15;
 constexpr int twips(int t) { return t / TwipsPerPixel; }
+
+// The click rule of every control with a Click handler: a click is the left button released
+// over the control, but the release that ends a double click is none, since the double click's
+// second press is no click of its own.
+class ClickRule {
+public:
+    void doubleClicked() { secondPress_ = true; }
+    bool isClick(const QWidget& control, const QMouseEvent& release);
+
+private:
+    bool secondPress_ = false;
+};
 
 // Image control: shows a picture, sized to it, or stretched to the control's size. Disabled, it
 // answers no click and its picture keeps its colours. A press on it never reaches the form.
@@ -42,7 +56,7 @@ protected:
 private:
     QImage picture_;
     bool stretched_ = false;
-    bool secondPress_ = false;
+    ClickRule clicks_;
 };
 
 enum class Align { Left, Right, Centre };
@@ -89,6 +103,10 @@ public:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+
+private:
+    ClickRule clicks_;
 };
 
 // A label that reports clicks.
@@ -100,6 +118,10 @@ public:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+
+private:
+    ClickRule clicks_;
 };
 
 // Key codes of the forms runtime for the keys the programs use.
@@ -136,7 +158,8 @@ struct WindowStyle {
 };
 
 // A main window with an optional menu bar and a drawing area of the given client size. What code
-// draws on surface() shows at once. refresh(), the first show, and the restore from minimised
+// draws on surface() shows at once. refresh(), the first show, and every exposure of the drawing
+// area by the window system (another window over it moved away or closed, the window restored)
 // clear the surface to the persistent background (colour, picture and what was drawn into
 // background()) and run onPaint; cls() clears without onPaint.
 class Form : public QMainWindow {
@@ -188,7 +211,6 @@ public:
 protected:
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
-    void changeEvent(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -196,6 +218,7 @@ private:
     friend class Canvas;
     void present(const QRect& r);
     void paintBackground();
+    void exposed(const QExposeEvent& e);
     Surface surface_;
     Surface background_;
     Color backColor_ = rgb(192, 192, 192);
@@ -205,6 +228,7 @@ private:
     bool centred_ = false;
     bool batching_ = false;
     QRect pending_;
+    bool onScreen_ = false;  // exposed by the window system at its last word
 };
 
 // A dialog laid out in twips. Its own buttons hide it; showModal returns when it is hidden.
@@ -214,8 +238,12 @@ class Dialog : public QDialog {
     Q_OBJECT
 public:
     // Width and height in twips are the outer size, or with clientSize the size inside the
-    // border and title bar. Without a control box the title bar has no close button.
+    // border and title bar. An outer size grows where the children reach past the area it leaves;
+    // a client size stays. Without a control box the title bar has no close button.
     Dialog(QWidget* owner, int widthTwips, int heightTwips, bool controlBox, bool clientSize = false);
+    // The ordinary resizable border with minimise and maximise buttons; nothing inside follows
+    // the size. Without it the size is fixed.
+    void setSizableBorder();
     void setCaption(const std::string& caption);
     std::string caption() const;
     void centreOnScreen();
@@ -241,8 +269,11 @@ protected:
 
 private:
     void pressDefault();
+    void settleSize();
     QWidget* firstInTabOrder() const;
     bool controlBox_;
+    bool clientSize_;
+    bool sizable_ = false;
     bool centred_ = false;
     QPushButton* default_ = nullptr;
     std::vector<QObject*> enterBoxes_;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QScreen>
 
 namespace plat {
 
@@ -18,11 +19,28 @@ QMessageBox::Icon qtIcon(MsgIcon icon) {
     }
     return QMessageBox::NoIcon;
 }
+
+// A message box centred on the screen on the size it takes when shown, which only the box's
+// own show handler settles.
+class CentredBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* e) override {
+        QMessageBox::showEvent(e);
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        if (!screen) return;
+        const QRect s = screen->geometry();
+        const QSize outer = frameGeometry().size();
+        move(s.x() + (s.width() - outer.width()) / 2, s.y() + (s.height() - outer.height()) / 2);
+    }
+};
 }  // namespace
 
 MsgResult msgBox(const std::string& text, MsgButtons buttons, MsgIcon icon, const std::string& title) {
     if (hook) return hook(MsgBoxCall{text, buttons, icon, title});
-    QMessageBox box(qtIcon(icon), QString::fromLatin1(title.c_str()), QString::fromLatin1(text.c_str()),
+    CentredBox box(qtIcon(icon), QString::fromLatin1(title.c_str()), QString::fromLatin1(text.c_str()),
                     QMessageBox::NoButton, QApplication::activeWindow());
     switch (buttons) {
     case MsgButtons::OK: box.setStandardButtons(QMessageBox::Ok); break;

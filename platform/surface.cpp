@@ -9,6 +9,7 @@
 #include <climits>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace plat {
 
@@ -190,7 +191,20 @@ int Surface::textWidth(const std::string& text) const {
 int Surface::textHeight() const { return cached(font_).metrics->height(); }
 
 void Surface::changed(const QRect& r) {
+    if (hold_.depth > 0) {
+        hold_.area |= r.intersected(img_.rect());
+        return;
+    }
     if (listener_) listener_(r.intersected(img_.rect()));
+}
+
+HeldChanges::HeldChanges(Surface& s) : surface_(s) { ++surface_.hold_.depth; }
+
+HeldChanges::~HeldChanges() {
+    Surface::Hold& hold = surface_.hold_;
+    if (--hold.depth > 0) return;
+    const QRect area = std::exchange(hold.area, QRect());
+    if (!area.isEmpty()) surface_.changed(area);
 }
 
 void bitBlt(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int sx, int sy, Rop rop) {

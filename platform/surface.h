@@ -74,10 +74,33 @@ public:
 
 private:
     void row(int y, int x1, int x2, Color c);
+    friend class HeldChanges;
+    // Held notices belong to this surface object; a copy starts with none.
+    struct Hold {
+        int depth = 0;
+        QRect area;
+        Hold() = default;
+        Hold(const Hold&) {}
+        Hold& operator=(const Hold&) { return *this; }
+    };
     QImage img_;
     Color back_ = rgb(255, 255, 255);
     Font font_;
     std::function<void(const QRect&)> listener_;
+    Hold hold_;
+};
+
+// Holds back a surface's change notices while it lives and gives the listener their union at its
+// end, so that several drawing calls reach the screen together.
+class HeldChanges {
+public:
+    explicit HeldChanges(Surface& s);
+    ~HeldChanges();
+    HeldChanges(const HeldChanges&) = delete;
+    HeldChanges& operator=(const HeldChanges&) = delete;
+
+private:
+    Surface& surface_;
 };
 
 // Copies a w x h rectangle from src at (sx, sy) to dst at (dx, dy), clipped to both pictures.

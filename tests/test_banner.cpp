@@ -41,7 +41,7 @@ void runWithPicture(Slots& w, int width, int offset = 0) {
 
 // The banner window shows the picture from column `offset` on, laid end to end.
 bool showsFrom(Slots& w, int offset) {
-    const plat::Surface& picture = graphics().Banner;
+    BannerPicture& picture = graphics().Banner;
     for (int i = 0; i < 280; ++i)
         for (int y : {0, 9, 19})
             if (w.surface().pixel(42 + i, 222 + y) != picture.pixel((offset + i) % picture.width(), y)) return false;
@@ -143,7 +143,7 @@ private slots:
 
     void rendersTextOnTheBackgroundTiles() {
         testenv::Machine m;
-        plat::Surface& picture = graphics().Banner;
+        BannerPicture& picture = graphics().Banner;
         G.BannerDirty = 0;
         const std::string text = "Lucky Sevens";
         m.w().MakeBanner(picture, 14, 0, text);
@@ -168,10 +168,51 @@ private slots:
         QVERIFY(yellow > 20);
         QVERIFY(black > 5);
 
-        // A current picture is not drawn again.
-        picture.setPixel(picture.width() - 1, 0, plat::rgb(255, 0, 255));
+        // A current picture is not drawn again: it keeps the tile it was drawn on.
+        const plat::Color drawnTile = picture.pixel(picture.width() - 1, 0);
+        m.w().surface().fillRect(250, 430, 259, 439, plat::rgb(255, 0, 255));
+        m.w().MakeBanner(picture, 14, 0, text);
+        QCOMPARE(picture.pixel(picture.width() - 1, 0), drawnTile);
+        G.BannerDirty = 0;
         m.w().MakeBanner(picture, 14, 0, text);
         QCOMPARE(picture.pixel(picture.width() - 1, 0), plat::rgb(255, 0, 255));
+    }
+
+    // However long the text, the banner shows every pixel as one drawing of the whole line
+    // would: the tiles from column 0, the shadow at (13, 3), the letters at (12, 2). The
+    // window is followed through the whole picture and across its wrap.
+    void longTextLooksAsOneDrawingOfTheLine_data() {
+        QTest::addColumn<QByteArray>("text");
+        QByteArray mixed;
+        for (int i = 0; mixed.size() < 900; ++i) mixed += "AVAWAY To fiffle, Wo! Caf\xe9 \r\n" + QByteArray::number(i * 37) + " ";
+        QTest::newRow("mixed letters, kerning pairs and line ends") << mixed;
+        QTest::newRow("wide letters") << QByteArray(700, 'W');
+    }
+    void longTextLooksAsOneDrawingOfTheLine() {
+        QFETCH(QByteArray, text);
+        testenv::Machine m;
+        m.w().FirstTick = 0;
+        G.BannerText = text.toStdString();
+        G.BannerDirty = 0;
+        m.w().Timer1_Timer();
+        BannerPicture& picture = graphics().Banner;
+
+        plat::Surface whole(picture.width(), 20);
+        for (int x = 0; x <= whole.width(); x += 10)
+            for (int y : {0, 10}) plat::bitBlt(whole, x, y, 10, 10, m.w().surface(), 250, 430);
+        whole.font() = plat::Font{"MS Sans Serif", 10, true, false};
+        whole.print(13, 3, G.BannerText, plat::QBColor(0));
+        whole.print(12, 2, G.BannerText, plat::QBColor(14));
+
+        const int steps = whole.width() / 10 + 30;
+        for (int step = 0; step < steps; ++step) {
+            const int offset = m.w().BannerOffset;
+            for (int i = 0; i < 280; ++i)
+                for (int y = 0; y < 20; ++y)
+                    if (m.w().surface().pixel(42 + i, 222 + y) != whole.pixel((offset + i) % whole.width(), y))
+                        QFAIL(qPrintable(QString("offset %1, column %2, row %3").arg(offset).arg(i).arg(y)));
+            m.w().Timer1_Timer();
+        }
     }
 
     void bannerOffBlanksTheStripAndStops() {

@@ -3,6 +3,8 @@
 #include "catalog.h"
 #include "testenv.h"
 
+#include <QPlainTextEdit>
+#include <QStyleHints>
 #include <QtTest>
 #include <functional>
 
@@ -20,6 +22,17 @@ bool runCatalog(Slots& w, const std::function<void(Catalog&)>& steps) {
     });
     w.mnuCatalog_Click();
     return driver.ran();
+}
+
+// The caret is as tall as its line, so the top row of its rectangle, above the capitals,
+// holds only the pane's background unless the caret is drawn.
+bool showsCaret(QPlainTextEdit& pane) {
+    const QImage shown = pane.viewport()->grab().toImage();
+    const QRect caret = pane.cursorRect();
+    const QRgb background = shown.pixel(caret.left() + 30, caret.top());
+    for (int x = caret.left() - 1; x <= caret.right() + 1; ++x)
+        if (shown.valid(x, caret.top()) && shown.pixel(x, caret.top()) != background) return true;
+    return false;
 }
 
 void verifyShows(Catalog& d, int entry) {
@@ -76,6 +89,21 @@ private slots:
             QVERIFY(d.Command1->hasFocus());
             QTest::keyClick(d.Command1, Qt::Key_Space);
             QVERIFY(!d.isVisible());
+        }));
+    }
+
+    // The pane never shows a caret: not at the opening, nor after a click on it. A caret that
+    // does not blink shows whenever the pane's text thinks it has the focus.
+    void paneShowsNoCaret() {
+        QGuiApplication::styleHints()->setCursorFlashTime(0);
+        testenv::Machine m;
+        QVERIFY(runCatalog(m.w(), [](Catalog& d) {
+            QVERIFY(d.Command1->hasFocus());
+            QVERIFY2(!showsCaret(*d.Text1), "at the opening");
+            QTest::mouseClick(d.Text1->viewport(), Qt::LeftButton, {}, QPoint(200, 60));
+            QVERIFY(d.Command1->hasFocus());
+            QVERIFY2(!showsCaret(*d.Text1), "after a click");
+            d.Command1->click();
         }));
     }
 

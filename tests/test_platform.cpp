@@ -3,6 +3,7 @@
 #include "files.h"
 #include "form.h"
 #include "menu.h"
+#include "msgbox.h"
 #include "random.h"
 #include "sound.h"
 #include "sound_clips.h"
@@ -744,6 +745,47 @@ private slots:
         QCOMPARE(paints, 4);
     }
 
+    // An exposure that reaches the drawing area repaints it as refresh() does: the background,
+    // then what Paint draws, and nothing of what was drawn on it before.
+    void formPaintsWhenTheWindowSystemExposesItsDrawingArea_data() {
+        QTest::addColumn<QRect>("part");  // in the drawing area; empty: the menu bar alone
+        QTest::newRow("whole drawing area") << QRect(0, 0, 60, 40);
+        QTest::newRow("corner away from the painted block") << QRect(50, 30, 10, 10);
+        QTest::newRow("menu bar and the top row") << QRect(0, -5, 60, 6);
+        QTest::newRow("menu bar alone") << QRect();
+    }
+    void formPaintsWhenTheWindowSystemExposesItsDrawingArea() {
+        QFETCH(QRect, part);
+        constexpr Color Brown = rgb(128, 64, 0), White = rgb(255, 255, 255), Green = rgb(0, 255, 0);
+        constexpr Color Blue = rgb(0, 0, 255);
+        plat::Form form(60, 40);
+        form.addMenu("&File")->addItem("Quit");
+        form.setBackColor(Brown);
+        form.setBackgroundPicture(plat::Surface(20, 20, White));
+        int paints = 0;
+        form.onPaint = [&] {
+            ++paints;
+            form.surface().fillRect(30, 10, 39, 19, Green);
+        };
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QCOMPARE(paints, 1);
+        form.surface().fillRect(0, 0, 59, 39, Blue);  // run-time drawing
+
+        const QPoint area = form.drawingArea()->mapTo(&form, QPoint(0, 0));
+        QVERIFY(area.y() > 5);
+        testenv::expose(&form, part.isEmpty() ? QRect(0, 0, form.width(), area.y()) : part.translated(area));
+        const bool painted = !part.isEmpty();
+        QCOMPARE(paints, painted ? 2 : 1);
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 60; ++x) {
+                Color want = Blue;
+                if (painted) want = x < 20 && y < 20 ? White : x >= 30 && x < 40 && y >= 10 && y < 20 ? Green : Brown;
+                if (form.surface().pixel(x, y) != want) QFAIL(qPrintable(QString("(%1, %2) differs").arg(x).arg(y)));
+            }
+        QCOMPARE(form.drawingArea()->grab().toImage().convertToFormat(QImage::Format_RGB32), form.surface().image());
+    }
+
     void keysReachTheFormWithTheRuntimesCodes_data() {
         QTest::addColumn<int>("qtKey");
         QTest::addColumn<int>("modifiers");
@@ -847,6 +889,34 @@ private slots:
         QVERIFY(outer.width() > plat::twips(6000));
         QCOMPARE(outer.left() - screen.left(), (screen.width() - outer.width()) / 2);
         QCOMPARE(outer.top() - screen.top(), (screen.height() - outer.height()) / 2);
+    }
+
+    // A real message box, short or long, shows centred on the screen on its final size.
+    void messageBoxIsCentredOnItsShownSize_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("short") << "No coins.";
+        QTest::newRow("wide") << QString("The banner text could not be saved to the file ") + QString(60, 'x') + ".";
+    }
+    void messageBoxIsCentredOnItsShownSize() {
+        QFETCH(QString, text);
+        plat::setMsgBoxHook(nullptr);
+        plat::Form owner(558, 524);
+        owner.move(10, 10);
+        owner.show();
+        owner.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&owner));  // the box's owner, off the centre
+        QRect outer;
+        testenv::OnModal look([&](QWidget* box) {
+            QVERIFY(box);
+            outer = box->frameGeometry();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        plat::msgBox(text.toStdString(), plat::MsgButtons::OK, plat::MsgIcon::Exclamation, "Zephran Slots");
+        QVERIFY(look.ran());
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        QCOMPARE(outer.left() - screen.left(), (screen.width() - outer.width()) / 2);
+        QCOMPARE(outer.top() - screen.top(), (screen.height() - outer.height()) / 2);
+        owner.hide();
     }
 
     void menuCheckMarksMoveOnlyByCode() {

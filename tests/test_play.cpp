@@ -68,6 +68,24 @@ private:
     plat::Timer timer_;
 };
 
+// A left click or a double click on a control, as a window system delivers it: press, release,
+// and for a double click press, double click, release. `at` is the time of the first press.
+void sendClick(QWidget* w, ulong at, bool twice) {
+    auto send = [w](QEvent::Type type, ulong time) {
+        const QPointF p(10, 10);
+        QMouseEvent e(type, p, w->mapToGlobal(p), Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        e.setTimestamp(time);
+        QApplication::sendEvent(w, &e);
+    };
+    send(QEvent::MouseButtonPress, at);
+    send(QEvent::MouseButtonRelease, at + 40);
+    if (!twice) return;
+    send(QEvent::MouseButtonPress, at + 100);
+    send(QEvent::MouseButtonDblClick, at + 100);
+    send(QEvent::MouseButtonRelease, at + 150);
+}
+
 }  // namespace
 
 class PlayTest : public QObject {
@@ -115,6 +133,23 @@ private slots:
             QCOMPARE(G.Credits, credits);
             QVERIFY(plat::sound::recorded().empty());
         }
+    }
+
+    // A fast double click on the coin slot inserts one coin, as one press of B does; a click
+    // well after is a coin of its own. A double click on the lever pulls it once.
+    void doubleClickIsOneClick() {
+        testenv::Machine m;
+        m.w().show();
+        Script().spin(findStops(0, false, loses)).install();
+        sendClick(m.w().Label1[Coin], 1000, true);
+        QCOMPARE(int(G.Wager), 1);
+        sendClick(m.w().Label1[Coin], 5000, false);
+        QCOMPARE(int(G.Wager), 2);
+        sendClick(m.w().Label1[Lever], 9000, true);
+        QCOMPARE(G.Spins[0], 1);
+        QCOMPARE(int(G.LastWager), 2);
+        QVERIFY(testenv::MsgBoxes::calls().empty());
+        m.w().hide();
     }
 
     void theCoinThatFillsTheWagerPullsTheLever() {

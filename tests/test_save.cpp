@@ -145,25 +145,33 @@ private slots:
         QCOMPARE(disk.read("HIGH.SAV"), file);
     }
 
-    // A saved last wager no game can bet is read as the largest one; a negative one as none.
+    // A saved last wager no game of the loaded bet can bet is read as the nearest one below it
+    // that it can: whole coins of the bet, at most three; a negative one as none.
     void loadedLastWagerIsOneAGameCanBet_data() {
+        QTest::addColumn<QString>("bet");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<int>("loaded");
-        QTest::newRow("999") << "999" << 30;
-        QTest::newRow("-9") << "-9" << 0;
-        QTest::newRow("15") << "15" << 15;
+        QTest::newRow("999 at $10") << "0" << "999" << 30;
+        QTest::newRow("999 at $5") << "1" << "999" << 15;
+        QTest::newRow("999 at $1") << "2" << "999" << 3;
+        QTest::newRow("7 at $5") << "1" << "7" << 5;
+        QTest::newRow("-9 at $5") << "1" << "-9" << 0;
+        QTest::newRow("15 at $5") << "1" << "15" << 15;
     }
     void loadedLastWagerIsOneAGameCanBet() {
+        QFETCH(QString, bet);
         QFETCH(QString, stored);
         QFETCH(int, loaded);
         testenv::Machine m;
         SaveRecord r = creationRecord(3);
+        r.set(field::BetIndex, bet.toStdString());
         r.set(field::LastWager, stored.toStdString());
         std::string file = creationFile();
         file.replace(std::size_t(slotOffset(3)), std::size_t(RecordSize), r.bytes());
         m.folder().write("HIGH.SAV", file);
         loadSlot(m.w(), 3);
         QCOMPARE(int(G.LastWager), loaded);
+        QVERIFY(G.LastWager <= G.MaxWager);
     }
 
     void firstLoadOrSaveCreatesTheFile_data() {

@@ -247,28 +247,44 @@ private slots:
         QCOMPARE(v.bankroll, 500.0f);
     }
 
+    // The last wager reads as whole coins of the loaded bet (index 0 $10, 1 $5, 2 $1), rounded
+    // down, from none to three coins.
     void valuesNoGameReachesReadAsTheNearestOne_data() {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("bet");
         QTest::addColumn<double>("loaded");
-        QTest::newRow("last wager far above three $10 coins") << "LastWager" << "999" << 30.0;
-        QTest::newRow("last wager one above") << "LastWager" << "31" << 30.0;
-        QTest::newRow("last wager of three $10 coins") << "LastWager" << "30" << 30.0;
-        QTest::newRow("negative last wager") << "LastWager" << "-5" << 0.0;
-        QTest::newRow("negative credits") << "Credits" << "-12.50" << 0.0;
-        QTest::newRow("no credits") << "Credits" << "0.00" << 0.0;
-        QTest::newRow("jackpot just below the start") << "Jackpot" << "49.99" << 50.0;
-        QTest::newRow("negative jackpot") << "Jackpot" << "-100.00" << 50.0;
-        QTest::newRow("jackpot at the start") << "Jackpot" << "50.00" << 50.0;
-        QTest::newRow("jackpot grown") << "Jackpot" << "1234.50" << 1234.5;
+        QTest::newRow("last wager far above three $10 coins") << "LastWager" << "999" << "0" << 30.0;
+        QTest::newRow("last wager one above three $10 coins") << "LastWager" << "31" << "0" << 30.0;
+        QTest::newRow("last wager of three $10 coins") << "LastWager" << "30" << "0" << 30.0;
+        QTest::newRow("last wager of 7 in a $10 game") << "LastWager" << "7" << "0" << 0.0;
+        QTest::newRow("last wager of 25 in a $10 game") << "LastWager" << "25" << "0" << 20.0;
+        QTest::newRow("negative last wager in a $10 game") << "LastWager" << "-5" << "0" << 0.0;
+        QTest::newRow("last wager far above three $5 coins") << "LastWager" << "999" << "1" << 15.0;
+        QTest::newRow("last wager of 7 in a $5 game") << "LastWager" << "7" << "1" << 5.0;
+        QTest::newRow("last wager of three $5 coins") << "LastWager" << "15" << "1" << 15.0;
+        QTest::newRow("negative last wager in a $5 game") << "LastWager" << "-5" << "1" << 0.0;
+        QTest::newRow("last wager far above three $1 coins") << "LastWager" << "999" << "2" << 3.0;
+        QTest::newRow("last wager of 7 in a $1 game") << "LastWager" << "7" << "2" << 3.0;
+        QTest::newRow("last wager of 2 in a $1 game") << "LastWager" << "2" << "2" << 2.0;
+        QTest::newRow("negative last wager in a $1 game") << "LastWager" << "-5" << "2" << 0.0;
+        QTest::newRow("last wager of a bet no item names") << "LastWager" << "999" << "7" << 15.0;
+        QTest::newRow("negative credits") << "Credits" << "-12.50" << "1" << 0.0;
+        QTest::newRow("no credits") << "Credits" << "0.00" << "1" << 0.0;
+        QTest::newRow("jackpot just below the start") << "Jackpot" << "49.99" << "1" << 50.0;
+        QTest::newRow("negative jackpot") << "Jackpot" << "-100.00" << "1" << 50.0;
+        QTest::newRow("jackpot at the start") << "Jackpot" << "50.00" << "1" << 50.0;
+        QTest::newRow("jackpot grown") << "Jackpot" << "1234.50" << "1" << 1234.5;
     }
     void valuesNoGameReachesReadAsTheNearestOne() {
         QFETCH(QString, field);
         QFETCH(QString, text);
+        QFETCH(QString, bet);
         QFETCH(double, loaded);
         SaveRecord r = creationRecord(0);
         const Field f = field == "LastWager" ? field::LastWager : field == "Credits" ? field::Credits : field::Jackpot;
         r.set(f, text.toStdString());
+        r.set(field::BetIndex, bet.toStdString());
         const LoadedValues v = readForLoad(r);
         const double got = field == "LastWager" ? v.lastWager : field == "Credits" ? v.credits : v.jackpot;
         QCOMPARE(got, loaded);

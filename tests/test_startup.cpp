@@ -163,6 +163,8 @@ private slots:
         QTest::addColumn<bool>("cut");
         QTest::newRow("symbol sheet cut short") << "HIGH.BMP" << true;
         QTest::newRow("symbol sheet too small") << "HIGH.BMP" << false;
+        QTest::newRow("small-tile sheet cut short") << "HIGHB.BMP" << true;
+        QTest::newRow("small-tile sheet too small") << "HIGHB.BMP" << false;
         QTest::newRow("cabinet cut short") << "CABINET.BMP" << true;
         QTest::newRow("digit strip too small") << "DIGITS3.BMP" << false;
         QTest::newRow("light too small") << "LIGHT1.BMP" << false;
@@ -186,14 +188,21 @@ private slots:
         QVERIFY(testenv::MsgBoxes::calls()[0].text.find(file) != std::string::npos);
     }
 
-    // The same for the sheet of a theme chosen later, which ends the program.
+    // The same for the sheets of a theme chosen later, which ends the program.
+    void laterThemesSheetCutShortEndsTheProgram_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("symbol sheet") << "BBANK.BMP";
+        QTest::newRow("small-tile sheet") << "BBANKB.BMP";
+    }
     void laterThemesSheetCutShortEndsTheProgram() {
+        QFETCH(QString, name);
+        const std::string file = name.toStdString();
         testenv::Machine m;
-        const std::string bytes = m.folder().read("BBANK.BMP");
-        m.folder().write("BBANK.BMP", bytes.substr(0, bytes.size() / 2));
-        QVERIFY(testenv::endsProgram([&] { m.w().mnuChange_Click(1); }, [] {
+        const std::string bytes = m.folder().read(file);
+        m.folder().write(file, bytes.substr(0, bytes.size() / 2));
+        QVERIFY(testenv::endsProgram([&] { m.w().mnuChange_Click(1); }, [&] {
             const auto& calls = testenv::MsgBoxes::calls();
-            return calls.size() == 1 && calls[0].text.find("BBANK.BMP") != std::string::npos;
+            return calls.size() == 1 && calls[0].text.find(file) != std::string::npos;
         }));
     }
 

@@ -64,8 +64,10 @@ std::unique_ptr<CardArtStore> loadStore() {
     return st;
 }
 
+// The two copies reach the screen together: the black card shape of the first never shows alone.
 void throughMask(Surface& target, int x, int y, const Surface& picture) {
     CardArtStore& st = CardZand();
+    const plat::HeldChanges together(target);
     plat::bitBlt(target, x, y, CardWidth, CardHeight, st.CardPic[MaskPic], 0, 0, Rop::SrcAnd);
     plat::bitBlt(target, x, y, CardWidth, CardHeight, picture, 0, 0, Rop::SrcPaint);
 }

@@ -1,14 +1,8 @@
 #include "screens.h"
 
-#include "bj.h"
-#include "chooser.h"
 #include "files.h"
-#include "opening.h"
 #include "sound.h"
 #include "state.h"
-#include "vpoker.h"
-
-#include <memory>
 
 namespace kezzo {
 
@@ -22,24 +16,6 @@ Screen ScreenForm::run() {
 void ScreenForm::leaveTo(Screen next) {
     next_ = next;
     hide();
-}
-
-namespace {
-std::unique_ptr<ScreenForm> makeScreen(Screen screen) {
-    switch (screen) {
-    case Screen::Title: return std::make_unique<Opening>();
-    case Screen::Chooser: return std::make_unique<Game>();
-    case Screen::Poker: return std::make_unique<VPoker>();
-    case Screen::Blackjack: return std::make_unique<BJ>();
-    case Screen::None: break;
-    }
-    return nullptr;
-}
-}  // namespace
-
-Screen enterScreen(Screen screen) {
-    auto form = makeScreen(screen);
-    return form ? form->run() : Screen::None;
 }
 
 plat::Surface loadPicture(const std::string& name) {

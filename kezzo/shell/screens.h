@@ -27,9 +27,6 @@ private:
     Screen next_ = Screen::None;
 };
 
-// Builds the screen's form, runs it and discards it; returns the next screen.
-Screen enterScreen(Screen screen);
-
 // The program's pictures, looked up by name whatever its case; an empty picture when unreadable.
 plat::Surface loadPicture(const std::string& name);
 // The program icon.

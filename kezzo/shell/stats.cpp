@@ -116,7 +116,7 @@ void SaveStats() {
 
 Stats::Stats(plat::Form* table)
     : plat::Dialog(table, 7320, 2865, true, true), table_(table) {
-    setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+    setSizableBorder();
     clearIcon();
     setBackColor(Yellow);
     setFont(plat::formFont("MS Sans Serif", 8.25, true));

@@ -43,6 +43,11 @@ private slots:
             QCOMPARE(about.Text1->toPlainText(), pane(G.AboutText));
             QCOMPARE(about.Text1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
             QVERIFY(!(about.windowFlags() & Qt::WindowCloseButtonHint));
+            // 6540 x 4695 twips inside the border, with the frames where they were placed.
+            QCOMPARE(about.size(), QSize(436, 313));
+            QCOMPARE(about.minimumSize(), about.maximumSize());
+            QCOMPARE(about.Frame2->geometry(), QRect(328, 8, 105, 297));
+            QVERIFY(about.rect().contains(about.childrenRect()));
             about.Command2_Click(1);
             QCOMPARE(about.Text1->toPlainText(), pane(ContactText()));
             about.Command2_Click(2);

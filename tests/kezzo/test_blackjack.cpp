@@ -5,6 +5,7 @@
 #include "cardart.h"
 #include "clock.h"
 #include "random.h"
+#include "startup.h"
 
 #include <QFile>
 

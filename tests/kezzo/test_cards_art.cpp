@@ -19,6 +19,7 @@ namespace {
 constexpr Color White = plat::rgb(255, 255, 255);
 constexpr Color Black = plat::rgb(0, 0, 0);
 constexpr Color Red = plat::rgb(255, 0, 0);
+constexpr int BackKind = -1, EraseKind = -2;
 
 // A table whose every pixel differs, so a ring pixel that is not the table's own shows.
 Surface table() {
@@ -257,26 +258,39 @@ private slots:
         QCOMPARE(CurCardRank, 4);
     }
 
-    // The window shows each copy at once, so a card must reach the table in exactly two.
-    void twoCopiesPerCard() {
+    // The window shows every change of the table at once: a card reaches it in one change that
+    // already holds the whole card, never its black mask alone.
+    void eachCardReachesTheTableWhole_data() {
+        QTest::addColumn<int>("kind");  // a card code, or BackKind, or EraseKind
+        QTest::newRow("empty slot") << int(Placeholder);
+        QTest::newRow("five of clubs") << 5;
+        QTest::newRow("queen of clubs") << 12;
+        QTest::newRow("ace of spades") << 40;
+        QTest::newRow("second deck's ten of hearts") << 75;
+        QTest::newRow("joker") << int(Joker);
+        QTest::newRow("back") << BackKind;
+        QTest::newRow("erase") << EraseKind;
+    }
+    void eachCardReachesTheTableWhole() {
+        QFETCH(int, kind);
         testenv::CardTables tables;
+        const auto draw = [kind](Surface& target) {
+            if (kind == BackKind) DrawCardBack(target, 20, 10);
+            else if (kind == EraseKind) EraseCard(target, 20, 10);
+            else DrawCard(target, 20, 10, kind);
+        };
+        const QRect card(20, 10, CardWidth, CardHeight);
+        Surface finished = table();
+        draw(finished);
         Surface target = table();
-        int copies = 0;
+        std::vector<QRect> changes;
         target.setChangeListener([&](const QRect& r) {
-            ++copies;
-            QCOMPARE(r, QRect(20, 10, CardWidth, CardHeight));
+            changes.push_back(r);
+            QVERIFY(target.image().copy(card) == finished.image().copy(card));
         });
-        for (int code : {0, 5, 12, 110}) {
-            copies = 0;
-            DrawCard(target, 20, 10, code);
-            QCOMPARE(copies, 2);
-        }
-        copies = 0;
-        DrawCardBack(target, 20, 10);
-        QCOMPARE(copies, 2);
-        copies = 0;
-        EraseCard(target, 20, 10);
-        QCOMPARE(copies, 1);
+        draw(target);
+        QCOMPARE(changes, std::vector<QRect>{card});
+        QVERIFY(target.image() == finished.image());
     }
 
     void eraseCoversRingAndCorners() {

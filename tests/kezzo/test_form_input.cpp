@@ -81,16 +81,22 @@ private slots:
     }
 
     // A double click is one press and click, then a double click: its second press is no
-    // MouseDown and its release no Click; a later press is one again.
+    // MouseDown and its release no Click, on the drawing area and on every control with a Click
+    // handler; a later press is one again.
     void doubleClickIsNoSecondPress() {
         testenv::CardTables tables;
         plat::Form form(200, 100, false);
-        int downs = 0, ups = 0, clicks = 0;
+        int downs = 0, ups = 0, clicks = 0, areaClicks = 0, labelClicks = 0;
         form.onMouseDown = [&](int, int, int, int) { ++downs; };
         form.onMouseUp = [&](int, int, int, int) { ++ups; };
         auto* image = form.addImage(100, 10);
         image->setPicture(picture(32, 32, plat::rgb(255, 255, 0)));
         image->onClick = [&] { ++clicks; };
+        auto* area = form.addClickArea(10, 50, 40, 40);
+        area->onClick = [&] { ++areaClicks; };
+        auto* label = new plat::ClickLabel(form.drawingArea());
+        label->setGeometry(60, 50, 40, 40);
+        label->onClick = [&] { ++labelClicks; };
         form.show();
         // As a window system delivers a double click: press, release, press, double click, release.
         auto send = [](QWidget* w, QEvent::Type type, ulong time) {
@@ -99,7 +105,8 @@ private slots:
             e.setTimestamp(time);
             QApplication::sendEvent(w, &e);
         };
-        for (QWidget* w : {form.drawingArea(), static_cast<QWidget*>(image)}) {
+        for (QWidget* w : {form.drawingArea(), static_cast<QWidget*>(image), static_cast<QWidget*>(area),
+                           static_cast<QWidget*>(label)}) {
             send(w, QEvent::MouseButtonPress, 1000);
             send(w, QEvent::MouseButtonRelease, 1040);
             send(w, QEvent::MouseButtonPress, 1100);
@@ -111,6 +118,8 @@ private slots:
         QCOMPARE(downs, 2);
         QCOMPARE(ups, 3);
         QCOMPARE(clicks, 2);
+        QCOMPARE(areaClicks, 2);
+        QCOMPARE(labelClicks, 2);
         form.hide();
     }
 

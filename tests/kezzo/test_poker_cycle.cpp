@@ -195,8 +195,19 @@ private slots:
         QVERIFY(t.form.Timer2.enabled());
     }
 
-    // The evaluation's order stays in the hand, so a repaint between hands shows it.
+    // The evaluation's order stays in the hand, so a repaint between hands shows it: a refresh,
+    // or the window system's exposure of any part of the table, as when another window over the
+    // card row moves away.
+    void repaintAfterTheDrawShowsTheSortedHand_data() {
+        QTest::addColumn<int>("firstSlot");  // the slots exposed; 0: a refresh
+        QTest::addColumn<int>("lastSlot");
+        QTest::newRow("refresh") << 0 << 0;
+        QTest::newRow("card row exposed") << 1 << 5;
+        QTest::newRow("slot 4 exposed") << 4 << 4;
+    }
     void repaintAfterTheDrawShowsTheSortedHand() {
+        QFETCH(int, firstSlot);
+        QFETCH(int, lastSlot);
         Table t;
         dealWith(t, {3, 39, 16, 48, 1});
         for (int slot = 1; slot <= 5; ++slot) t.holdSlot(slot);
@@ -204,9 +215,17 @@ private slots:
         QCOMPARE(t.hand(), (std::vector<int>{1, 39, 48, 3, 16}));
         QCOMPARE(G.PokerStats[10], std::int64_t(1));
         QCOMPARE(t.form.Label10->caption(), std::string("Play Kezzo Video Poker"));
-        t.form.refresh();
+        if (firstSlot == 0) {
+            t.form.refresh();
+        } else {
+            QVERIFY(QTest::qWaitForWindowExposed(&t.form));
+            const QRect part(kezzo::SlotX(firstSlot), kezzo::CardTop,
+                             kezzo::SlotX(lastSlot) + kezzo::CardWidth - kezzo::SlotX(firstSlot), kezzo::CardHeight);
+            testenv::expose(&t.form, part.translated(t.form.drawingArea()->mapTo(&t.form, QPoint(0, 0))));
+        }
         const auto order = t.hand();
-        for (int slot = 1; slot <= 5; ++slot) QVERIFY(pokertest::showsCard(t.form, slot, order[std::size_t(slot - 1)]));
+        for (int slot = 1; slot <= 5; ++slot)
+            QVERIFY2(pokertest::showsCard(t.form, slot, order[std::size_t(slot - 1)]), qPrintable(QString("slot %1").arg(slot)));
     }
 
     void lossPlaysOneOfTheFiveLossSounds_data() {

@@ -3,6 +3,7 @@
 #include "chooser.h"
 #include "kezzoenv.h"
 #include "opening.h"
+#include "startup.h"
 #include "state.h"
 
 #include "clock.h"

@@ -329,6 +329,36 @@ private slots:
         QCOMPARE(dialog.Label2->caption(), std::string("Winnings:  7"));
     }
 
+    // 7320 x 2865 twips inside the border, which is the ordinary resizable one; nothing in the
+    // dialog follows a new size.
+    void dialogShowsAtItsSizeWithASizableBorder() {
+        testenv::CardTables tables;
+        G.GameType = "Jacks";
+        plat::Form table(517, 366, false);
+        QSize shown, resized;
+        QRect doneBefore, doneAfter;
+        Qt::WindowFlags flags;
+        testenv::OnModal look([&](QWidget* dialog) {
+            QVERIFY(dialog);
+            shown = dialog->size();
+            flags = dialog->windowFlags();
+            QCOMPARE(dialog->minimumSize(), QSize(0, 0));
+            QCOMPARE(dialog->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+            doneBefore = static_cast<Stats*>(dialog)->Option3->geometry();
+            dialog->resize(640, 300);
+            resized = dialog->size();
+            doneAfter = static_cast<Stats*>(dialog)->Option3->geometry();
+        });
+        ShowStatsDialog(&table);
+        QVERIFY(look.ran());
+        QCOMPARE(shown, QSize(488, 191));
+        for (Qt::WindowType button : {Qt::WindowCloseButtonHint, Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint})
+            QVERIFY(flags & button);
+        QCOMPARE(resized, QSize(640, 300));
+        QCOMPARE(doneAfter, doneBefore);
+        QCOMPARE(doneBefore, QRect(368, 160, 105, 25));
+    }
+
     void overallAddsTheFileToTheVisit() {
         testenv::CardTables tables;
         tables.folder().write("STATS.DAT", withField(withField(zeros(42), 86, "  100"), 141, "   40"));

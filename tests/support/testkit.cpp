@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QExposeEvent>
 #include <QFile>
 #include <QKeyEvent>
 #include <QPointer>
@@ -180,6 +181,11 @@ void pressKey(int qtKey, Qt::KeyboardModifiers modifiers, unsigned nativeKey) {
     QApplication::sendEvent(target, &release);
 }
 
+void expose(QWidget* window, const QRect& part) {
+    QExposeEvent e{QRegion(part)};
+    QGuiApplication::sendEvent(window->windowHandle(), &e);
+}
+
 bool sameBlock(const plat::Surface& a, int x, int y, const plat::Surface& b, int sx, int sy, int w, int h) {
     for (int j = 0; j < h; ++j)
         for (int i = 0; i < w; ++i)
@@ -194,8 +200,9 @@ OnModal::OnModal(std::function<void(QWidget*)> action) : timer_(std::make_unique
         QWidget* dialog = QApplication::activeModalWidget();
         if (dialog) {
             dialog->activateWindow();
-            // So that focus moves as on a desktop.
-            [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(dialog);
+            // So that focus moves as on a desktop; a dialog that never gets there fails the test.
+            if (!QTest::qWaitForWindowActive(dialog))
+                QTest::qFail("the dialog did not become the active window", __FILE__, __LINE__);
         }
         action(dialog);
         if (dialog && dialog->isVisible()) dialog->hide();

@@ -78,6 +78,10 @@ struct MsgBoxes {
 // (else the active window), with the native key (the X11 keysym) beside Qt's key.
 void pressKey(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier, unsigned nativeKey = 0);
 
+// The window system's word that this part of a shown top-level window (in the window's own
+// coordinates, its menu bar included) is exposed, as when another window over it moved away.
+void expose(QWidget* window, const QRect& part);
+
 // Whether a w x h block of a surface at (x, y) equals a block of another picture at (sx, sy).
 bool sameBlock(const plat::Surface& a, int x, int y, const plat::Surface& b, int sx, int sy, int w, int h);
 

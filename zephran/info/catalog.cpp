@@ -97,6 +97,9 @@ Catalog::Catalog(QWidget* owner) : plat::Dialog(owner, 9495, 6975, true) {
         Label1[i]->setStyleSheet("QLabel { color: #0000FF; background: transparent; }");
         Label1[i]->onClick = [this, i] { Label1_Click(i); };
     }
+    // The pane comes first in the tab order, so it would take the focus at the opening, before
+    // the window is active, when handing the focus on leaves the pane's caret blinking.
+    Command1->setFocus();
 }
 
 void Catalog::Form_Load() {

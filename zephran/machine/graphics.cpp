@@ -50,7 +50,7 @@ bool Graphics::Load(std::string& failedFile) {
     for (int i = 0; i < 7; ++i) load(Image1[i], picture_file::digitStrip(i), 181, 21);
     for (int i = 0; i < 3; ++i) load(Image2[i], picture_file::light(i), 32, 41);
     for (auto& wheel : SlotWheel) wheel = plat::Surface(64, 1980);
-    Banner = plat::Surface(280, 20);
+    Banner.assign(plat::Surface(280, BannerPicture::Height));
     return failedFile.empty();
 }
 

@@ -1,6 +1,7 @@
 // The hidden picture store: wheel strips, digit strips, lever, jackpot light and banner pictures.
 #pragma once
 
+#include "bannerpicture.h"
 #include "surface.h"
 
 #include <array>
@@ -15,7 +16,7 @@ struct Graphics {
     plat::Surface Digital;                   // large red jackpot digits
     std::array<plat::Surface, 2> Handle;     // lever at rest, background patch
     std::array<plat::Surface, 3> Image2;     // jackpot light: unlit, lit left, lit right
-    plat::Surface Banner;                    // the rendered banner text, 20 rows high
+    BannerPicture Banner;                    // the banner text, 20 rows high
     plat::Surface Cabinet;                   // the machine window's background picture
     plat::Surface Title;                     // the title picture
     plat::Surface Icon;                      // the program icon

@@ -45,7 +45,11 @@ void BuildWheels() {
         reportUnreadablePicture(G.PicPath);
         plat::endProgram();
     }
-    if (!G.PicPath2.empty()) loadWhole(w.Picture3, G.PicPath2, symbolSheetWidth(SmallSymbolSize), symbolSheetHeight(SmallSymbolSize));
+    if (!G.PicPath2.empty() &&
+        !loadWhole(w.Picture3, G.PicPath2, symbolSheetWidth(SmallSymbolSize), symbolSheetHeight(SmallSymbolSize))) {
+        reportUnreadablePicture(G.PicPath2);
+        plat::endProgram();
+    }
 
     const bool bonus = bonusStripInUse(G.GameNum, G.FreeSpins, G.SpinTilWin);
     for (int wheel = 0; wheel < 3; ++wheel) {

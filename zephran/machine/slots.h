@@ -1,6 +1,7 @@
 // The machine window: cabinet, reels, lever, coin slot, meters, pay table, banner, statistics and menus.
 #pragma once
 
+#include "bannerpicture.h"
 #include "form.h"
 #include "surface.h"
 #include "timer.h"
@@ -57,7 +58,7 @@ public:
     void Statistics();
 
     // Banner
-    void MakeBanner(plat::Surface& picture, int frontColor, int shadowColor, const std::string& text);
+    void MakeBanner(BannerPicture& picture, int frontColor, int shadowColor, const std::string& text);
     void BannerOff();
     void Timer1_Timer();
 

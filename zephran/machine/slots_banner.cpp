@@ -16,7 +16,6 @@ namespace {
 constexpr int BannerX = 42;
 constexpr int BannerY = 222;
 constexpr int BannerWidth = 280;
-constexpr int BannerHeight = 20;
 constexpr int TileX = 250;
 constexpr int TileY = 430;
 constexpr int TileSize = 10;
@@ -37,14 +36,14 @@ plat::Surface backgroundTile(Slots& w) {
 // Shows the picture from column `offset` on, laid end to end as often as the window needs, so
 // that a picture narrower than the window, or an offset beyond a picture that has just become
 // narrower, never reads outside the picture.
-void showBannerAt(Slots& w, const plat::Surface& picture, int offset) {
+void showBannerAt(Slots& w, BannerPicture& picture, int offset) {
     const int width = picture.width();
     if (width <= 0) return;
     w.batch([&] {
         int column = offset % width;
         for (int shown = 0; shown < BannerWidth;) {
             const int piece = std::min(width - column, BannerWidth - shown);
-            plat::bitBlt(w.surface(), BannerX + shown, BannerY, piece, BannerHeight, picture, column, 0);
+            picture.copyTo(w.surface(), BannerX + shown, BannerY, column, piece);
             shown += piece;
             column = 0;
         }
@@ -64,20 +63,14 @@ void saveBannerText() {
 
 }  // namespace
 
-void Slots::MakeBanner(plat::Surface& picture, int frontColor, int shadowColor, const std::string& text) {
+void Slots::MakeBanner(BannerPicture& picture, int frontColor, int shadowColor, const std::string& text) {
     picture.font().bold = true;
     picture.font().size = 10;
     const int width = picture.textWidth(text) + picture.textWidth(std::string(GapSpaces, ' '));
-    picture.resize(width, BannerHeight);
+    picture.resize(width);
     if (G.BannerDirty != 0) return;
     G.BannerDirty = 1;
-    const plat::Surface tile = backgroundTile(*this);
-    for (int x = 0; x <= width; x += TileSize) {
-        plat::bitBlt(picture, x, 0, TileSize, TileSize, tile, 0, 0);
-        plat::bitBlt(picture, x, TileSize, TileSize, TileSize, tile, 0, 0);
-    }
-    picture.print(13, 3, text, plat::QBColor(shadowColor));
-    picture.print(12, 2, text, plat::QBColor(frontColor));
+    picture.draw(backgroundTile(*this), text, plat::QBColor(shadowColor), plat::QBColor(frontColor));
 }
 
 void Slots::BannerOff() {
@@ -96,7 +89,7 @@ void Slots::Timer1_Timer() {
         FlashLight();
         FirstTick = 0;
     }
-    plat::Surface& picture = graphics().Banner;
+    BannerPicture& picture = graphics().Banner;
     if (G.BannerDirty == 0) {
         MakeBanner(picture, 14, 0, G.BannerText);
         Timer1.setInterval(StepIntervalMs);

@@ -1,4 +1,5 @@
 // Menu handlers of the machine window: themes, bet amount, digit colours, speed, sounds, bank, auto play, help.
+#include "bets.h"
 #include "graphics.h"
 #include "help.h"
 #include "setup.h"
@@ -16,7 +17,9 @@ struct BetChoice {
     std::int16_t textColor;
     float maxWager;
 };
-constexpr BetChoice BetChoices[3] = {{10, "$10", 9, 30}, {5, "$5", 12, 15}, {1, "$1", 14, 3}};
+constexpr BetChoice BetChoices[3] = {{float(BetLimits[0].unit), "$10", 9, float(BetLimits[0].maxWager)},
+                                     {float(BetLimits[1].unit), "$5", 12, float(BetLimits[1].maxWager)},
+                                     {float(BetLimits[2].unit), "$1", 14, float(BetLimits[2].maxWager)}};
 constexpr std::int16_t DigitLabelColors[7] = {12, 14, 12, 15, 10, 14, 12};
 constexpr std::int16_t SpinDelays[4] = {10, 25, 40, 60};
 constexpr float BorrowAmounts[5] = {1000, 500, 250, 100, 50};

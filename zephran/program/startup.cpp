@@ -33,6 +33,13 @@ bool picturesReadable() {
         reportUnreadablePicture(firstSheet);
         return false;
     }
+    // The small tiles are optional, but a file that is there must be whole.
+    const std::string firstTiles = plat::dataPath(std::string(theme(0).picFile2) + ".BMP");
+    if (plat::fileExists(firstTiles) &&
+        !loadWhole(sheet, firstTiles, symbolSheetWidth(SmallSymbolSize), symbolSheetHeight(SmallSymbolSize))) {
+        reportUnreadablePicture(firstTiles);
+        return false;
+    }
     return true;
 }
 

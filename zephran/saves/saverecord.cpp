@@ -1,5 +1,7 @@
 #include "saverecord.h"
 
+#include "bets.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -93,8 +95,8 @@ LoadedValues readForLoad(const SaveRecord& record) {
     v.winnings = float(number(field::Winnings));
     v.jackpot = float(std::max(double(LowestJackpot), number(field::Jackpot)));
     v.spins = std::int32_t(std::nearbyint(number(field::Spins)));
-    v.lastWager = std::int16_t(std::clamp(std::nearbyint(number(field::LastWager)), 0.0, double(LargestWager)));
     v.betIndex = menuIndex(number(field::BetIndex), 3, DefaultBetIndex);
+    v.lastWager = std::int16_t(reachableWager(number(field::LastWager), v.betIndex));
     v.digitColor = menuIndex(number(field::DigitColor), 7, DefaultDigitColor);
     v.spinSpeed = menuIndex(number(field::SpinSpeed), 4, DefaultSpinSpeed);
     return v;

@@ -40,9 +40,7 @@ constexpr int DefaultBetIndex = 1;
 constexpr int DefaultDigitColor = 2;
 constexpr int DefaultSpinSpeed = 1;
 
-// The bounds of what a running game holds: three coins of the $10 bet, and the jackpot it
-// starts from.
-constexpr int LargestWager = 30;
+// The jackpot a game starts from, and the least it holds.
 constexpr int LowestJackpot = 50;
 
 // One 515-byte record, one byte per character.
@@ -76,7 +74,8 @@ struct SaveValues {
 };
 
 // What a load takes from a record; the indexes always name an existing menu item, and credits,
-// jackpot and last wager lie within what a running game reaches.
+// jackpot and last wager lie within what a running game reaches (the last wager: whole coins of
+// the loaded bet, at most its maximum wager).
 struct LoadedValues {
     float credits = 0;
     float bankroll = 0;
