@@ -1,6 +1,8 @@
 // Real spins on the real clock, sound silent: per Spin Speed, the wheel animation's wall time
-// against its paced minimum of 94 x (SpinDelay + 1) ms, and the processor time of the spin.
+// against its paced minimum of 94 x (SpinDelay + 1) ms, and the processor time of the spin; then
+// the processor time of one play of an in-memory wave and of a wave file, first and later plays.
 #include "clock.h"
+#include "files.h"
 #include "random.h"
 #include "sound.h"
 #include "state.h"
@@ -12,6 +14,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
+#include <functional>
+#include <string>
 
 using namespace zephran;
 
@@ -26,12 +31,21 @@ struct SpeedSetting {
     int delay;
 };
 constexpr SpeedSetting Speeds[4] = {{"Very Fast", 10}, {"Fast", 25}, {"Medium", 40}, {"Slow", 60}};
+constexpr double CpuShareGoal = 2.0;  // per cent of the spin's wall time
+constexpr int FirstPlays = 10;        // waves never heard before, each played once
+constexpr int LaterPlays = 500;
 
 double cpuSeconds() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+double threadCpuMicros() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e6 + double(t.tv_nsec) / 1e3;
 }
 
 double wallSeconds() {
@@ -65,6 +79,51 @@ void setSpeed(Slots& w, int index) {
     G.SpinDelay = static_cast<std::int16_t>(Speeds[index].delay);
 }
 
+struct PlayCost {
+    double firstUs;  // mean of the first plays of waves not heard before
+    double laterUs;  // mean of the plays of one of them after its first
+};
+
+// play(k) plays wave k of FirstPlays different waves.
+PlayCost costOfPlays(const std::function<void(int)>& play) {
+    PlayCost cost{};
+    for (int k = 0; k < FirstPlays; ++k) {
+        const double t0 = threadCpuMicros();
+        play(k);
+        cost.firstUs += threadCpuMicros() - t0;
+        plat::sound::clearRecorded();
+    }
+    cost.firstUs /= FirstPlays;
+    const double t0 = threadCpuMicros();
+    for (int i = 0; i < LaterPlays; ++i) play(0);
+    cost.laterUs = (threadCpuMicros() - t0) / LaterPlays;
+    plat::sound::clearRecorded();
+    return cost;
+}
+
+// The spin sound with its last sample changed k times: as many different images of one length.
+plat::Bytes spinWaveVariant(int k) {
+    plat::Bytes wave = G.WaveSpin;
+    wave.back() = static_cast<std::uint8_t>(wave.back() + k + 1);
+    return wave;
+}
+
+void printPlayCosts(const testenv::ProgramFolder& folder) {
+    std::vector<plat::Bytes> images;
+    std::vector<std::string> files;
+    for (int k = 0; k < FirstPlays; ++k) {
+        images.push_back(spinWaveVariant(k));
+        files.push_back(folder.file("PLAY" + std::to_string(k) + ".WAV"));
+        plat::replaceFile(files.back(), images.back());
+    }
+    constexpr unsigned FromMemory = plat::sound::Async | plat::sound::NoDefault | plat::sound::Memory;
+    const PlayCost memory = costOfPlays([&](int k) { plat::sound::play(images[k], FromMemory); });
+    const PlayCost file = costOfPlays([&](int k) { plat::sound::play(files[k], plat::sound::Async); });
+    std::printf("one play (%zu-byte wave): in memory %.1f us first, %.2f us later; from a file %.1f us first, "
+                "%.2f us later\n",
+                G.WaveSpin.size(), memory.firstUs, memory.laterUs, file.firstUs, file.laterUs);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -96,10 +155,11 @@ int main(int argc, char** argv) {
         const double cpuShare = cpu / wall * 100;
         std::printf("%-10s %4d ms %7.0f ms %7.0f ms %7.2f%% %7.0f ms %5.1f ms %7.2f%%   %s\n", Speeds[s].name,
                     Speeds[s].delay, minimum, worstFrames, over, wall / SpinsPerSpeed, cpu / SpinsPerSpeed, cpuShare,
-                    over <= 3 && cpuShare < 5 ? "goals met" : "GOALS MISSED");
+                    over <= 3 && cpuShare < CpuShareGoal ? "goals met" : "GOALS MISSED");
     }
     std::printf("frames: slowest of %d spins, from the spin sound after the pull to the last frame; "
                 "whole and cpu: mean per spin (pull of %d steps included)\n",
                 SpinsPerSpeed, LeverSteps);
+    printPlayCosts(machine.folder());
     return 0;
 }

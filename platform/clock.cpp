@@ -14,10 +14,24 @@ namespace {
 bool virtualOn = false;
 std::uint32_t virtualNow = 0;
 
-std::uint32_t realTicks() {
-    using namespace std::chrono;
-    static const auto origin = steady_clock::now() - milliseconds(1000);
-    return std::uint32_t(duration_cast<milliseconds>(steady_clock::now() - origin).count());
+using RealClock = std::chrono::steady_clock;
+
+RealClock::time_point origin() {
+    static const auto start = RealClock::now() - std::chrono::milliseconds(1000);
+    return start;
+}
+
+std::chrono::milliseconds realElapsed() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(RealClock::now() - origin());
+}
+
+std::uint32_t realTicks() { return std::uint32_t(realElapsed().count()); }
+
+// The moment the real tick counter reaches target (at most 2^31 ticks ahead).
+RealClock::time_point momentOf(std::uint32_t target) {
+    const std::chrono::milliseconds elapsed = realElapsed();
+    const std::int32_t ahead = std::int32_t(target - std::uint32_t(elapsed.count()));
+    return origin() + elapsed + std::chrono::milliseconds(ahead);
 }
 
 std::int32_t until(std::uint32_t target) { return std::int32_t(target - GetTickCount()); }
@@ -38,12 +52,8 @@ void waitTicksPast(std::uint32_t since, std::uint32_t ms) {
         if (until(target) > 0) virtualNow = target;
         return;
     }
-    for (std::int32_t left = until(target); left > 0; left = until(target)) {
-        if (left > 1)
-            std::this_thread::sleep_for(std::chrono::milliseconds(left - 1));
-        else
-            std::this_thread::sleep_for(std::chrono::microseconds(100));
-    }
+    // One sleep to the very moment, not a poll: every wake-up costs the processor.
+    while (until(target) > 0) std::this_thread::sleep_until(momentOf(target));
 }
 
 void sleepMs(std::uint32_t ms) {

@@ -16,13 +16,15 @@ enum : unsigned {
 };
 
 // Plays the wave file at path (flags without Memory). A missing or unreadable file plays the
-// default sound unless NoDefault is set. A new sound ends the one playing.
+// default sound unless NoDefault is set. A new sound ends the one playing. A file is read and
+// decoded at its first play and again only when its size or modification time changes.
 void play(const std::string& path, unsigned flags);
 // Plays an in-memory wave image (flags with Memory). An empty or broken image is silent
-// when NoDefault is set. The bytes are copied, so the buffer may change afterwards.
+// when NoDefault is set. The bytes are copied, so the buffer may change afterwards; the same
+// bytes played again are not decoded again.
 void play(const std::vector<std::uint8_t>& wave, unsigned flags);
 
-// Length in milliseconds of a PCM wave image, or -1 when it is not one.
+// Length in milliseconds of a wave image, or -1 when it is no playable wave.
 int waveLengthMs(const std::vector<std::uint8_t>& wave);
 
 // What a test sees of each play request.

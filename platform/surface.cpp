@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -116,23 +117,46 @@ void Surface::fillRect(int x1, int y1, int x2, int y2, Color c) {
 }
 
 void Surface::line(int x1, int y1, int x2, int y2, Color c) {
+    if (y1 == y2) {
+        row(y1, x1, x2, c);
+        return;
+    }
+    const QRect box = QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2)));
+    if (!box.intersects(img_.rect())) return;
     // Bresenham from the start pixel up to, not including, the end pixel.
     const int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
     const int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
     int err = dx + dy;
     int x = x1, y = y1;
-    QRect touched;
+    int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
     const QRgb v = toQRgb(c);
+    uchar* bits = img_.bits();
+    const qsizetype stride = img_.bytesPerLine();
     while (x != x2 || y != y2) {
         if (img_.valid(x, y)) {
-            reinterpret_cast<QRgb*>(img_.scanLine(y))[x] = v;
-            touched |= QRect(x, y, 1, 1);
+            reinterpret_cast<QRgb*>(bits + y * stride)[x] = v;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
         }
         const int e2 = 2 * err;
         if (e2 >= dy) { err += dy; x += sx; }
         if (e2 <= dx) { err += dx; y += sy; }
     }
-    if (!touched.isEmpty()) changed(touched);
+    if (left <= right) changed(QRect(QPoint(left, top), QPoint(right, bottom)));
+}
+
+void Surface::row(int y, int x1, int x2, Color c) {
+    // The pixels from x1 towards x2, x2 itself left out.
+    int from = x1 < x2 ? x1 : x2 + 1;
+    int to = x1 < x2 ? x2 - 1 : x1;
+    from = std::max(from, 0);
+    to = std::min(to, img_.width() - 1);
+    if (x1 == x2 || y < 0 || y >= img_.height() || from > to) return;
+    auto* pixels = reinterpret_cast<QRgb*>(img_.scanLine(y));
+    std::fill(pixels + from, pixels + to + 1, toQRgb(c));
+    changed(QRect(from, y, to - from + 1, 1));
 }
 
 void Surface::setPixel(int x, int y, Color c) {
@@ -200,10 +224,13 @@ void bitBlt(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int 
     const bool same = &s == &d;
     QImage copy;
     if (same) copy = s.copy(sx, sy, w, h);
+    // Row addresses from the first one: each scanLine() call on the target would check for sharing.
+    uchar* out0 = d.bits() + dy * d.bytesPerLine() + dx * 4;
+    const uchar* in0 = same ? copy.constBits() : s.constBits() + sy * s.bytesPerLine() + sx * 4;
+    const qsizetype inStride = same ? copy.bytesPerLine() : s.bytesPerLine();
     for (int row = 0; row < h; ++row) {
-        const QRgb* in = same ? reinterpret_cast<const QRgb*>(copy.constScanLine(row))
-                              : reinterpret_cast<const QRgb*>(s.constScanLine(sy + row)) + sx;
-        QRgb* out = reinterpret_cast<QRgb*>(d.scanLine(dy + row)) + dx;
+        const auto* in = reinterpret_cast<const QRgb*>(in0 + row * inStride);
+        auto* out = reinterpret_cast<QRgb*>(out0 + row * d.bytesPerLine());
         switch (rop) {
         case Rop::SrcCopy: std::copy(in, in + w, out); break;
         case Rop::SrcAnd:

@@ -73,6 +73,7 @@ public:
     void changed(const QRect& r);
 
 private:
+    void row(int y, int x1, int x2, Color c);
     friend class HeldChanges;
     // Held notices belong to this surface object; a copy starts with none.
     struct Hold {

@@ -6,6 +6,7 @@
 #include "msgbox.h"
 #include "random.h"
 #include "sound.h"
+#include "sound_clips.h"
 #include "surface.h"
 #include "testenv.h"
 #include "timer.h"
@@ -17,6 +18,9 @@
 #include <array>
 #include <QScreen>
 #include <QtTest>
+#include <climits>
+#include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -40,6 +44,113 @@ std::vector<std::uint8_t> wave(int ms, int rate = 22050) {
     return w;
 }
 
+
+// The parts of a wave image, so a test can build every kind and every fault.
+struct WaveParts {
+    std::uint16_t tag = 1;  // 1 PCM, 2 MS ADPCM, 3 float, 0x11 IMA ADPCM
+    std::uint16_t channels = 1;
+    std::uint32_t rate = 22050;
+    std::uint16_t bits = 16;
+    std::uint16_t blockAlign = 0;        // 0: one frame of PCM
+    std::vector<std::uint8_t> fmtExtra;  // what follows the 16 bytes of the format chunk
+    std::vector<std::uint8_t> data;
+    std::int64_t dataField = -1;  // the data chunk's length field; -1: its true length
+    std::int64_t riffField = -1;  // the RIFF length field; -1: its true length
+    bool dataFirst = false;       // the data chunk before the format chunk
+};
+
+struct LittleEndian {
+    std::vector<std::uint8_t> bytes;
+    void u16(std::uint32_t v) { for (int i = 0; i < 2; ++i) bytes.push_back(std::uint8_t(v >> (8 * i))); }
+    void u32(std::uint64_t v) { for (int i = 0; i < 4; ++i) bytes.push_back(std::uint8_t(v >> (8 * i))); }
+    void tag(const char* t) { for (int i = 0; i < 4; ++i) bytes.push_back(std::uint8_t(t[i])); }
+    void append(const std::vector<std::uint8_t>& more) { bytes.insert(bytes.end(), more.begin(), more.end()); }
+};
+
+QByteArray waveImage(const WaveParts& p) {
+    const std::uint16_t align = p.blockAlign ? p.blockAlign : std::uint16_t(p.channels * p.bits / 8);
+    LittleEndian format;
+    format.tag("fmt ");
+    format.u32(16 + p.fmtExtra.size());
+    format.u16(p.tag);
+    format.u16(p.channels);
+    format.u32(p.rate);
+    format.u32(std::uint64_t(p.rate) * align);
+    format.u16(align);
+    format.u16(p.bits);
+    format.append(p.fmtExtra);
+    LittleEndian data;
+    data.tag("data");
+    data.u32(p.dataField >= 0 ? std::uint64_t(p.dataField) : p.data.size());
+    data.append(p.data);
+    LittleEndian w;
+    w.tag("RIFF");
+    w.u32(p.riffField >= 0 ? std::uint64_t(p.riffField) : 4 + format.bytes.size() + data.bytes.size());
+    w.tag("WAVE");
+    w.append(p.dataFirst ? data.bytes : format.bytes);
+    w.append(p.dataFirst ? format.bytes : data.bytes);
+    return QByteArray(reinterpret_cast<const char*>(w.bytes.data()), qsizetype(w.bytes.size()));
+}
+
+std::vector<std::uint8_t> bytesOf(const QByteArray& a) { return std::vector<std::uint8_t>(a.begin(), a.end()); }
+
+// frames frames of the same sample, each channel's given as its bytes.
+std::vector<std::uint8_t> frames(std::size_t count, const std::vector<std::uint8_t>& frame) {
+    std::vector<std::uint8_t> out;
+    out.reserve(count * frame.size());
+    for (std::size_t i = 0; i < count; ++i) out.insert(out.end(), frame.begin(), frame.end());
+    return out;
+}
+
+WaveParts pcm16(std::uint32_t rate, std::size_t count, std::int16_t level = 8000) {
+    WaveParts p;
+    p.rate = rate;
+    p.data = frames(count, {std::uint8_t(level), std::uint8_t(level >> 8)});
+    return p;
+}
+
+// Silent blocks of the compressed kinds, 256 bytes each.
+WaveParts imaAdpcm(int blocks) {
+    WaveParts p;
+    p.tag = 0x11;
+    p.bits = 4;
+    p.blockAlign = 256;
+    p.fmtExtra = {2, 0, 0xF9, 0x01};  // 505 frames a block
+    p.data.assign(std::size_t(blocks) * 256, 0);
+    return p;
+}
+
+WaveParts msAdpcm(int blocks) {
+    WaveParts p;
+    p.tag = 2;
+    p.bits = 4;
+    p.blockAlign = 256;
+    LittleEndian extra;
+    extra.u16(32);   // bytes that follow
+    extra.u16(500);  // frames a block
+    extra.u16(7);
+    const int coefficients[7][2] = {{256, 0}, {512, -256}, {0, 0}, {192, 64}, {240, 0}, {460, -208}, {392, -232}};
+    for (const auto& c : coefficients) {
+        extra.u16(std::uint16_t(c[0]));
+        extra.u16(std::uint16_t(c[1]));
+    }
+    p.fmtExtra = extra.bytes;
+    p.data.assign(std::size_t(blocks) * 256, 0);
+    for (int b = 0; b < blocks; ++b) p.data[std::size_t(b) * 256 + 1] = 16;  // the block's first delta
+    return p;
+}
+
+std::vector<std::uint8_t> float32(float v) {
+    std::uint32_t u;
+    std::memcpy(&u, &v, 4);
+    return {std::uint8_t(u), std::uint8_t(u >> 8), std::uint8_t(u >> 16), std::uint8_t(u >> 24)};
+}
+
+int deviceSampleAtMiddle(const plat::sound::Clip& clip) {
+    return clip.samples.empty() ? INT_MIN : clip.samples[clip.samples.size() / 2];
+}
+
+constexpr int DefaultSoundMs = 180;
 }  // namespace
 
 class PlatformTest : public QObject {
@@ -105,6 +216,66 @@ private slots:
         s.line(2, 2, 7, 2, rgb(0, 255, 0));
         QCOMPARE(s.pixel(6, 2), rgb(0, 255, 0));
         QCOMPARE(s.pixel(7, 2), rgb(0, 0, 0));
+    }
+
+    // A line lights the pixels from its start up to, not including, its end, inside the picture,
+    // and reports exactly the rectangle it lit.
+    void linesLightAndReportTheirPixels_data() {
+        QTest::addColumn<QLine>("line");
+        QTest::addColumn<QRect>("lit");  // every pixel of a straight line, the box of a slanted one
+        QTest::addColumn<int>("pixels");
+        QTest::newRow("rightwards") << QLine(2, 2, 7, 2) << QRect(2, 2, 5, 1) << 5;
+        QTest::newRow("leftwards") << QLine(7, 2, 2, 2) << QRect(3, 2, 5, 1) << 5;
+        QTest::newRow("from left of the picture") << QLine(-5, 4, 3, 4) << QRect(0, 4, 3, 1) << 3;
+        QTest::newRow("past the right edge") << QLine(8, 4, 20, 4) << QRect(8, 4, 2, 1) << 2;
+        QTest::newRow("on a row above the picture") << QLine(0, -1, 9, -1) << QRect() << 0;
+        QTest::newRow("a single point") << QLine(3, 3, 3, 3) << QRect() << 0;
+        QTest::newRow("upwards") << QLine(1, 8, 1, 2) << QRect(1, 3, 1, 6) << 6;
+        QTest::newRow("diagonal") << QLine(0, 0, 4, 4) << QRect(0, 0, 4, 4) << 4;
+        QTest::newRow("diagonal from outside") << QLine(-2, -2, 3, 3) << QRect(0, 0, 3, 3) << 3;
+        QTest::newRow("diagonal beside the picture") << QLine(-9, 0, -5, 4) << QRect() << 0;
+    }
+    void linesLightAndReportTheirPixels() {
+        QFETCH(QLine, line);
+        QFETCH(QRect, lit);
+        QFETCH(int, pixels);
+        plat::Surface s(10, 10, rgb(0, 0, 0));
+        QRect reported;
+        int reports = 0;
+        s.setChangeListener([&](const QRect& r) {
+            reported |= r;
+            ++reports;
+        });
+        s.line(line.x1(), line.y1(), line.x2(), line.y2(), rgb(255, 0, 0));
+        QCOMPARE(reported, lit);
+        QCOMPARE(reports, pixels ? 1 : 0);
+        int count = 0;
+        for (int y = 0; y < 10; ++y)
+            for (int x = 0; x < 10; ++x)
+                if (s.pixel(x, y) == rgb(255, 0, 0)) {
+                    ++count;
+                    QVERIFY(lit.contains(x, y));
+                }
+        QCOMPARE(count, pixels);
+    }
+
+    // A copy into a picture that shares its bitmap with another changes only the target.
+    void copiesLeaveSharedPicturesAlone() {
+        plat::Surface original(6, 6, rgb(0, 0, 255));
+        plat::Surface target;
+        target.assign(original);
+        plat::Surface red(2, 2, rgb(255, 0, 0));
+        plat::bitBlt(target, 1, 1, 2, 2, red, 0, 0);
+        QCOMPARE(target.pixel(2, 2), rgb(255, 0, 0));
+        QCOMPARE(original.pixel(2, 2), rgb(0, 0, 255));
+        target.line(0, 5, 6, 5, rgb(0, 255, 0));
+        QCOMPARE(target.pixel(3, 5), rgb(0, 255, 0));
+        QCOMPARE(original.pixel(3, 5), rgb(0, 0, 255));
+        plat::bitBlt(target, 2, 0, 4, 4, target, 0, 0);  // onto itself, overlapping
+        QCOMPARE(target.pixel(2, 2), rgb(0, 0, 255));  // from (0, 2)
+        QCOMPARE(target.pixel(3, 1), rgb(255, 0, 0));  // from (1, 1)
+        QCOMPARE(target.pixel(4, 1), rgb(255, 0, 0));  // from (2, 1), read before it was overwritten
+        QCOMPARE(target.pixel(4, 4), rgb(0, 0, 255));  // below the copy
     }
 
     void textIsTransparentWithItsTopLeftAtThePoint() {
@@ -354,6 +525,183 @@ private slots:
         QVERIFY(plat::sound::recorded()[2].audible);
         QCOMPARE(plat::sound::waveLengthMs(wave(300)), 300);
         QCOMPARE(plat::sound::waveLengthMs(wave(500, 11025)), 500);
+    }
+
+    // Every common kind of wave plays for its own length, at the device's rate and level.
+    void playableWaves_data() {
+        QTest::addColumn<QByteArray>("wave");
+        QTest::addColumn<int>("lengthMs");
+        QTest::addColumn<int>("level");  // the device sample in the middle of the sound
+        QTest::newRow("16-bit at the device rate") << waveImage(pcm16(22050, 6615)) << 300 << 8000;
+        QTest::newRow("16-bit at half the rate") << waveImage(pcm16(11025, 5512)) << 500 << 8000;
+        QTest::newRow("16-bit at 44100") << waveImage(pcm16(44100, 11025)) << 250 << 8000;
+        WaveParts eightBit;
+        eightBit.bits = 8;
+        eightBit.rate = 8000;
+        eightBit.data = frames(8000, {192});
+        QTest::newRow("8-bit at 8000") << waveImage(eightBit) << 1000 << 16384;
+        WaveParts stereo;
+        stereo.channels = 2;
+        stereo.data = frames(4410, {0x40, 0x1F, 0, 0});
+        QTest::newRow("stereo, one side sounding") << waveImage(stereo) << 200 << 4000;
+        WaveParts bits24;
+        bits24.bits = 24;
+        bits24.rate = 48000;
+        bits24.data = frames(4800, {0, 0x40, 0x1F});
+        QTest::newRow("24-bit at 48000") << waveImage(bits24) << 100 << 8000;
+        WaveParts bits32;
+        bits32.bits = 32;
+        bits32.data = frames(2205, {0, 0, 0x40, 0x1F});
+        QTest::newRow("32-bit") << waveImage(bits32) << 100 << 8000;
+        WaveParts floats;
+        floats.tag = 3;
+        floats.bits = 32;
+        floats.data = frames(4410, float32(0.25f));
+        QTest::newRow("float") << waveImage(floats) << 200 << 8192;
+        QTest::newRow("IMA ADPCM") << waveImage(imaAdpcm(10)) << 229 << 0;
+        QTest::newRow("MS ADPCM") << waveImage(msAdpcm(10)) << 227 << 0;
+        WaveParts cut = pcm16(22050, 6615);
+        cut.dataField = 1000000;
+        QTest::newRow("data length past the end") << waveImage(cut) << 300 << 8000;
+        WaveParts shortRiff = pcm16(22050, 6615);
+        shortRiff.riffField = 4;
+        QTest::newRow("RIFF length too small") << waveImage(shortRiff) << 300 << 8000;
+        WaveParts oddByte = pcm16(22050, 6615);
+        oddByte.data.push_back(0x55);
+        QTest::newRow("a byte after the last frame") << waveImage(oddByte) << 300 << 8000;
+    }
+    void playableWaves() {
+        QFETCH(QByteArray, wave);
+        QFETCH(int, lengthMs);
+        QFETCH(int, level);
+        const auto bytes = bytesOf(wave);
+        const auto clip = plat::sound::decodeWave(bytes.data(), bytes.size());
+        QVERIFY(clip);
+        QCOMPARE(clip->lengthMs, lengthMs);
+        QVERIFY(std::abs(double(clip->samples.size()) * 1000 / plat::sound::DeviceRate - lengthMs) <= 1);
+        QVERIFY2(std::abs(deviceSampleAtMiddle(*clip) - level) <= 40 + level / 100,
+                 qPrintable(QString::number(deviceSampleAtMiddle(*clip))));
+        QCOMPARE(plat::sound::waveLengthMs(bytes), lengthMs);
+
+        testenv::ProgramFolder folder;
+        folder.write("KIND.WAV", wave.toStdString());
+        const std::uint32_t t0 = plat::GetTickCount();
+        plat::sound::play(bytes, plat::sound::Memory);  // synchronous: holds for exactly its length
+        QCOMPARE(plat::GetTickCount() - t0, std::uint32_t(lengthMs));
+        const std::uint32_t t1 = plat::GetTickCount();
+        plat::sound::play(folder.file("KIND.WAV"), plat::sound::Sync);
+        QCOMPARE(plat::GetTickCount() - t1, std::uint32_t(lengthMs));
+        QCOMPARE(plat::sound::recorded().size(), std::size_t(2));
+        QVERIFY(plat::sound::recorded()[0].audible && plat::sound::recorded()[1].audible);
+    }
+
+    // What is no wave, holds no sound, or would hold the caller for hours is no sound to play:
+    // an image stays silent, a file sounds the default sound unless the caller says not to.
+    void unplayableWaves_data() {
+        QTest::addColumn<QByteArray>("wave");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("three bytes") << QByteArray("\x01\x02\x03");
+        QTest::newRow("no RIFF") << waveImage(pcm16(22050, 100)).replace(0, 4, "RIFX");
+        LittleEndian onlyData;
+        onlyData.tag("RIFF");
+        onlyData.u32(4 + 8 + 200);
+        onlyData.tag("WAVE");
+        onlyData.tag("data");
+        onlyData.u32(200);
+        onlyData.append(std::vector<std::uint8_t>(200, 0x10));
+        QTest::newRow("no format chunk") << QByteArray(reinterpret_cast<const char*>(onlyData.bytes.data()), 220);
+        QTest::newRow("no data chunk") << waveImage(pcm16(22050, 0)).chopped(8);
+        WaveParts p = pcm16(22050, 100);
+        p.channels = 0;
+        QTest::newRow("no channels") << waveImage(p);
+        p = pcm16(0, 100);
+        QTest::newRow("no rate") << waveImage(p);
+        p = pcm16(999, 999);
+        QTest::newRow("a second at 999 Hz") << waveImage(p);
+        p = pcm16(22050, 100);
+        p.bits = 12;
+        QTest::newRow("12-bit samples") << waveImage(p);
+        p = pcm16(22050, 100);
+        p.channels = 9;
+        p.data = frames(100, std::vector<std::uint8_t>(18, 0x10));
+        QTest::newRow("nine channels") << waveImage(p);
+        p = pcm16(22050, 100);
+        p.tag = 0x55;
+        QTest::newRow("compressed beyond the loader") << waveImage(p);
+        QTest::newRow("empty data chunk") << waveImage(pcm16(22050, 0));
+        p = pcm16(22050, 0);
+        p.data = {0x10};
+        QTest::newRow("less than one frame") << waveImage(p);
+        p = pcm16(22050, 100);
+        p.dataFirst = true;
+        QTest::newRow("data before the format") << waveImage(p);
+        WaveParts hours;
+        hours.bits = 8;
+        hours.rate = 1000;
+        hours.data.assign(12000000, 128);
+        QTest::newRow("hours at 1000 Hz, beyond one queue") << waveImage(hours);
+    }
+    void unplayableWaves() {
+        QFETCH(QByteArray, wave);
+        const auto bytes = bytesOf(wave);
+        QVERIFY(!plat::sound::decodeWave(bytes.data(), bytes.size()));
+        QCOMPARE(plat::sound::waveLengthMs(bytes), -1);
+        testenv::ProgramFolder folder;
+        folder.write("BAD.WAV", wave.toStdString());
+        const std::uint32_t t0 = plat::GetTickCount();
+        plat::sound::play(bytes, plat::sound::Async | plat::sound::NoDefault | plat::sound::Memory);
+        plat::sound::play(folder.file("BAD.WAV"), plat::sound::Async | plat::sound::NoDefault);
+        QCOMPARE(plat::GetTickCount(), t0);
+        plat::sound::play(folder.file("BAD.WAV"), plat::sound::Sync);  // the default sound stands in
+        QCOMPARE(plat::GetTickCount() - t0, std::uint32_t(DefaultSoundMs));
+        const auto& played = plat::sound::recorded();
+        QCOMPARE(played.size(), std::size_t(3));
+        QVERIFY(!played[0].audible && !played[1].audible && played[2].audible);
+    }
+
+    // A file is read again only once its size or modification time changed; while both stay,
+    // new bytes behind the same stamp are not even read.
+    void fileWavesAreReadAgainOnlyWhenChanged() {
+        testenv::ProgramFolder folder;
+        const std::string path = folder.file("CHANGE.WAV");
+        auto write = [&](const std::vector<std::uint8_t>& w) { folder.write("CHANGE.WAV", std::string(w.begin(), w.end())); };
+        auto heldFor = [&] {
+            const std::uint32_t t0 = plat::GetTickCount();
+            plat::sound::play(path, plat::sound::Sync);
+            return int(plat::GetTickCount() - t0);
+        };
+        write(wave(300));
+        QCOMPARE(heldFor(), 300);
+        struct stat before {};
+        QVERIFY(::stat(path.c_str(), &before) == 0);
+        write(std::vector<std::uint8_t>(wave(300).size(), 0xEE));  // the same size, no wave
+        const timespec times[2] = {before.st_atim, before.st_mtim};
+        QVERIFY(::utimensat(AT_FDCWD, path.c_str(), times, 0) == 0);
+        QCOMPARE(heldFor(), 300);
+        const timespec later[2] = {before.st_atim, {before.st_mtim.tv_sec + 2, before.st_mtim.tv_nsec}};
+        QVERIFY(::utimensat(AT_FDCWD, path.c_str(), later, 0) == 0);
+        QCOMPARE(heldFor(), DefaultSoundMs);
+        write(wave(450));
+        QCOMPARE(heldFor(), 450);
+        folder.remove("CHANGE.WAV");
+        QCOMPARE(heldFor(), DefaultSoundMs);
+        write(wave(200));
+        QCOMPARE(heldFor(), 200);
+    }
+
+    // An image is known by its bytes, not by its buffer: the same buffer changed is a new sound,
+    // and many other images in between change nothing of how a known one sounds.
+    void imagesAreKnownByTheirBytes() {
+        std::vector<std::uint8_t> buffer = wave(300);
+        QCOMPARE(plat::sound::waveLengthMs(buffer), 300);
+        buffer = wave(500);
+        QCOMPARE(plat::sound::waveLengthMs(buffer), 500);
+        for (int ms = 10; ms < 400; ms += 10) QCOMPARE(plat::sound::waveLengthMs(wave(ms)), ms);
+        buffer.back() = 1;  // the same length, other bytes
+        QCOMPARE(plat::sound::waveLengthMs(buffer), 500);
+        const std::uint32_t t0 = plat::GetTickCount();
+        plat::sound::play(wave(300), plat::sound::Memory);
+        QCOMPARE(plat::GetTickCount() - t0, 300u);
     }
 
     void formCentresItsFixedSizeBeforeTheFirstShow() {

@@ -1,0 +1,125 @@
+#include "sound_clips.h"
+
+#include "files.h"
+
+#include <SDL.h>
+#include <sys/stat.h>
+
+#include <climits>
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <unordered_map>
+
+namespace plat::sound {
+
+namespace {
+
+// Below this rate a few bytes would hold a synchronous caller for hours.
+constexpr int MinRate = 1000;
+// In-memory images kept decoded; the machine plays four, more only come and go.
+constexpr std::size_t KeptImages = 16;
+
+using WaveBuffer = std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)>;
+
+void setLoaderHints() {
+    static bool set = false;
+    if (set) return;
+    set = true;
+    // Many writers get the RIFF size wrong; the chunks themselves and the end of the image decide.
+    SDL_SetHint(SDL_HINT_WAVE_RIFF_CHUNK_SIZE, "ignore");
+}
+
+// The samples SDL's converter makes of frames in the loaded format: 16-bit mono at DeviceRate.
+std::optional<std::vector<std::int16_t>> toDeviceSamples(const SDL_AudioSpec& spec, const Uint8* pcm,
+                                                          std::uint32_t bytes) {
+    SDL_AudioCVT cvt;
+    const int built = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 1, DeviceRate);
+    if (built < 0) return std::nullopt;
+    const std::int64_t workBytes = std::int64_t(bytes) * (built ? cvt.len_mult : 1);
+    if (workBytes > INT_MAX) return std::nullopt;
+    std::vector<std::int16_t> samples(std::size_t(workBytes + 1) / 2);
+    std::memcpy(samples.data(), pcm, bytes);
+    int outBytes = int(bytes);
+    if (built) {
+        cvt.buf = reinterpret_cast<Uint8*>(samples.data());
+        cvt.len = int(bytes);
+        if (SDL_ConvertAudio(&cvt) < 0) return std::nullopt;
+        outBytes = cvt.len_cvt;
+    }
+    samples.resize(std::size_t(outBytes) / 2);
+    return samples;
+}
+
+struct FileStamp {
+    std::int64_t size;
+    std::int64_t modifiedNs;
+    bool operator==(const FileStamp&) const = default;
+};
+
+std::optional<FileStamp> stampOf(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    return FileStamp{std::int64_t(st.st_size), std::int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+}
+
+struct FileEntry {
+    FileStamp stamp;
+    std::optional<Clip> clip;
+};
+
+struct ImageEntry {
+    std::vector<std::uint8_t> bytes;
+    std::optional<Clip> clip;
+};
+
+std::unordered_map<std::string, FileEntry> files;
+std::vector<std::unique_ptr<ImageEntry>> images;  // the oldest first
+
+const Clip* clipOf(const std::optional<Clip>& clip) { return clip ? &*clip : nullptr; }
+
+}  // namespace
+
+std::optional<Clip> decodeWave(const std::uint8_t* bytes, std::size_t size) {
+    if (size == 0 || size > std::size_t(INT_MAX)) return std::nullopt;
+    setLoaderHints();
+    SDL_AudioSpec spec{};
+    Uint8* loaded = nullptr;
+    Uint32 loadedBytes = 0;
+    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes, int(size)), 1, &spec, &loaded, &loadedBytes)) return std::nullopt;
+    const WaveBuffer pcm(loaded, SDL_FreeWAV);
+    const std::uint32_t frameBytes = std::uint32_t(SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
+    const std::uint32_t frames = frameBytes ? loadedBytes / frameBytes : 0;
+    // SDL accepts an empty data chunk and any rate above zero; neither is a sound to play here.
+    if (frames == 0 || spec.freq < MinRate) return std::nullopt;
+    const double lengthMs = std::round(frames * 1000.0 / spec.freq);
+    if (lengthMs > INT_MAX) return std::nullopt;
+    auto samples = toDeviceSamples(spec, pcm.get(), frames * frameBytes);
+    if (!samples) return std::nullopt;
+    return Clip{std::move(*samples), int(lengthMs)};
+}
+
+const Clip* fileClip(const std::string& path) {
+    const auto stamp = stampOf(path);
+    auto known = files.find(path);
+    if (stamp && known != files.end() && known->second.stamp == *stamp) return clipOf(known->second.clip);
+    const auto bytes = stamp ? readFile(path) : std::nullopt;
+    if (!bytes) {
+        // Missing or unreadable now; it may be readable at the next play.
+        if (known != files.end()) files.erase(known);
+        return nullptr;
+    }
+    FileEntry& entry = files.insert_or_assign(path, FileEntry{*stamp, decodeWave(bytes->data(), bytes->size())})
+                           .first->second;
+    return clipOf(entry.clip);
+}
+
+const Clip* imageClip(const std::vector<std::uint8_t>& wave) {
+    for (const auto& entry : images)
+        if (entry->bytes == wave) return clipOf(entry->clip);
+    if (images.size() == KeptImages) images.erase(images.begin());
+    images.push_back(std::make_unique<ImageEntry>(ImageEntry{wave, decodeWave(wave.data(), wave.size())}));
+    return clipOf(images.back()->clip);
+}
+
+}  // namespace plat::sound

@@ -1,0 +1,31 @@
+// Wave images decoded once to the sound device's samples: kept per file and per in-memory image.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace plat::sound {
+
+constexpr int DeviceRate = 22050;
+
+// A decoded wave: 16-bit mono samples at DeviceRate, and its length as the wave's own frames
+// and rate give it.
+struct Clip {
+    std::vector<std::int16_t> samples;
+    int lengthMs = 0;
+};
+
+// Decodes a wave image of any kind SDL's loader reads; nothing when it is no wave, holds no
+// sound, or would not fit the device queue or a wait in milliseconds.
+std::optional<Clip> decodeWave(const std::uint8_t* bytes, std::size_t size);
+
+// The clip of the wave file at path, decoded at its first play and again only after the file's
+// size or modification time changed; null when the file is missing or no playable wave.
+const Clip* fileClip(const std::string& path);
+// The clip of an in-memory wave image, decoded the first time these bytes are seen; null when
+// they are no playable wave.
+const Clip* imageClip(const std::vector<std::uint8_t>& wave);
+
+}  // namespace plat::sound
