@@ -326,15 +326,12 @@ void Form::setIcon(const Surface& icon) { setWindowIcon(QIcon(QPixmap::fromImage
 bool Form::minimised() const { return isMinimized(); }
 
 void Form::centreOnScreen() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen) return;
+    if (!QGuiApplication::primaryScreen()) return;
     // Before the first show the window still has Qt's default size; settle the fixed size first.
     // The frame may only be known once shown, so the first show centres again.
     if (layout()) layout()->activate();
     centred_ = true;
-    const QRect s = screen->geometry();
-    const QSize outer = frameGeometry().size();
-    move(s.x() + (s.width() - outer.width()) / 2, s.y() + (s.height() - outer.height()) / 2);
+    centreFrameOnScreen(*this);
 }
 
 void Form::showModal() {
@@ -450,12 +447,17 @@ void Dialog::setCaption(const std::string& caption) { setWindowTitle(latin1(capt
 std::string Dialog::caption() const { return windowTitle().toLatin1().toStdString(); }
 
 void Dialog::centreOnScreen() {
+    if (!QGuiApplication::primaryScreen()) return;
+    centred_ = true;
+    centreFrameOnScreen(*this);
+}
+
+void centreFrameOnScreen(QWidget& window) {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return;
-    centred_ = true;
     const QRect s = screen->geometry();
-    const QSize outer = frameGeometry().size();
-    move(s.x() + (s.width() - outer.width()) / 2, s.y() + (s.height() - outer.height()) / 2);
+    const QSize outer = window.frameGeometry().size();
+    window.move(s.x() + (s.width() - outer.width()) / 2, s.y() + (s.height() - outer.height()) / 2);
 }
 
 void Dialog::showModal() {

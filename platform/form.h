@@ -279,6 +279,9 @@ private:
     std::vector<QObject*> enterBoxes_;
 };
 
+// Moves a top-level window so that its frame is centred on the primary screen, halves rounded down.
+void centreFrameOnScreen(QWidget& window);
+
 // The Qt font for a font name and size in points, bold or not.
 class QFont formFont(const std::string& name, double points, bool bold = false);
 

@@ -1,8 +1,9 @@
 #include "msgbox.h"
 
+#include "form.h"
+
 #include <QApplication>
 #include <QMessageBox>
-#include <QScreen>
 
 namespace plat {
 
@@ -29,11 +30,7 @@ public:
 protected:
     void showEvent(QShowEvent* e) override {
         QMessageBox::showEvent(e);
-        const QScreen* screen = QGuiApplication::primaryScreen();
-        if (!screen) return;
-        const QRect s = screen->geometry();
-        const QSize outer = frameGeometry().size();
-        move(s.x() + (s.width() - outer.width()) / 2, s.y() + (s.height() - outer.height()) / 2);
+        centreFrameOnScreen(*this);
     }
 };
 }  // namespace
