@@ -184,7 +184,9 @@ bool replaceFile(const std::string& path, const Bytes& bytes) {
     // Beside the file itself, so that the rename stays on one disk and a link stays a link.
     const std::string fresh = target + ".new";
     ::unlink(fresh.c_str());
-    Descriptor fd(::open(fresh.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    // Over an old file the new one is its owner's alone until it takes the old mode, so that
+    // a private file's new bytes are never readable by others, not even for a moment.
+    Descriptor fd(::open(fresh.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, hasOld ? 0600 : 0666));
     if (!fd) return false;
     bool written = writeAllAt(fd, 0, bytes) && (!hasOld || takeOverOwnerAndMode(fd, old)) && ::fsync(fd.get()) == 0;
     written = fd.close() && written;

@@ -423,20 +423,27 @@ private slots:
         QCOMPARE(int(st.st_mode & 07777), 0444);
     }
 
-    // A pipe under a data file's name is no file: every read fails at once instead of waiting
-    // for a writer, and writes refuse it.
-    void pipesAreNoDataFiles() {
+    // A pipe or a device under a data file's name is no file: every read fails at once instead
+    // of waiting for a writer or reading without end, and writes refuse it.
+    void onlyRegularFilesAreDataFiles_data() {
+        QTest::addColumn<bool>("pipe");  // otherwise a link to the endless zero device
+        QTest::newRow("a pipe") << true;
+        QTest::newRow("a link to /dev/zero") << false;
+    }
+    void onlyRegularFilesAreDataFiles() {
+        QFETCH(bool, pipe);
         testenv::ProgramFolder folder;
         const std::string path = folder.file("SND1.WAV");
         folder.remove("SND1.WAV");
-        QVERIFY(::mkfifo(path.c_str(), 0644) == 0);
-        QVERIFY(!plat::readFile(path));
+        QVERIFY(pipe ? ::mkfifo(path.c_str(), 0644) == 0 : ::symlink("/dev/zero", path.c_str()) == 0);
         QVERIFY(!plat::readAt(path, 0, 10));
+        QVERIFY(!plat::readFile(path));
         QVERIFY(!plat::fileSize(path));
         plat::Surface picture;
         QVERIFY(!picture.load(path));
         QVERIFY(!plat::writeAt(path, 0, {'x'}));
-        QVERIFY(!plat::replaceFile(path, {'x'}));
+        // Never tried on the device: a replacement that got past its check would replace it.
+        if (pipe) QVERIFY(!plat::replaceFile(path, {'x'}));
         QVERIFY(!plat::touchFile(path));
     }
 

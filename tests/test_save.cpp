@@ -427,33 +427,39 @@ private slots:
         QCOMPARE(G.Wagers[2], 77.0f);
     }
 
-    // A file cut short: missing slots show and load as new ones; the next save completes the
-    // file to its ten slots without touching the slots that are whole.
+    // A file cut inside a slot: the slot keeps its name, loads what it holds, and the next save
+    // into another slot completes the file around every byte that is there.
     void shortFile() {
         testenv::Machine m;
-        const std::string whole = recordNamed(0, "Alpha").bytes() + "\r\n" + recordNamed(1, "Beta").bytes() + "\r\n";
-        const std::string file = whole + recordNamed(2, "Gamma").bytes().substr(0, 100);
+        std::string file;
+        for (int k = 0; k < 5; ++k) file += recordNamed(k, "Whole " + std::to_string(k)).bytes() + "\r\n";
+        SaveRecord cut = recordNamed(5, "Zeta");
+        cut.set(field::Credits, "1234.50");
+        cut.set(field::SpinSpeed, "3");
+        file += cut.bytes().substr(0, 415);  // 3,000 bytes: every field a load uses is there
         m.folder().write("HIGH.SAV", file);
         QStringList expected = defaultNames();
-        expected[0] = "Alpha";
-        expected[1] = "Beta";
+        for (int k = 0; k < 5; ++k) expected[k] = QString("Whole %1").arg(k);
+        expected[5] = "Zeta";
         QVERIFY(runDialog(m.w(), 0, [&](LoadSave& d) {
             QCOMPARE(buttonNames(d), expected);
             d.Command1_Click(5);
         }));
-        QCOMPARE(G.Credits, 500.0f);
+        QCOMPARE(G.Credits, 1234.5f);
+        QVERIFY(m.w().mnuSpeed[3]->checked());
         QCOMPARE(m.folder().read("HIGH.SAV"), file);
 
         G.Credits = 640;
-        saveSlot(m.w(), 5, "Zeta");
+        saveSlot(m.w(), 7, "Eta");
         const std::string after = m.folder().read("HIGH.SAV");
         QCOMPARE(after.size(), std::size_t(SaveFileSize));
-        QCOMPARE(after.substr(0, whole.size()), whole);
-        for (int k = 2; k < SlotCount; ++k) {
-            if (k != 5) QCOMPARE(slotOf(after, k), creationRecord(k).bytes());
+        QCOMPARE(after.substr(0, file.size()), file);
+        QCOMPARE(slotOf(after, 5), cut.bytes().substr(0, 415) + creationRecord(5).bytes().substr(415));
+        for (int k = 5; k < SlotCount; ++k) {
+            if (k != 5 && k != 7) QCOMPARE(slotOf(after, k), creationRecord(k).bytes());
             QCOMPARE(after.substr(std::size_t(slotOffset(k) + RecordSize), 2), std::string("\r\n"));
         }
-        QCOMPARE(slotOf(after, 5).substr(0, 50), "Zeta" + std::string(36, ' ') + "640.00    ");
+        QCOMPARE(slotOf(after, 7).substr(0, 50), "Eta" + std::string(37, ' ') + "640.00    ");
     }
 
     // A save file behind a symbolic link: a save reaches the link's target, whole or cut short,

@@ -290,16 +290,24 @@ private slots:
         QCOMPARE(got, loaded);
     }
 
-    void shortReadGivesTheSlotsCreationRecord() {
+    // A slot cut short keeps every byte it holds; only what is missing comes from its creation
+    // record.
+    void aShortReadKeepsTheBytesItHolds() {
         QCOMPARE(recordFromFile("", 6).bytes(), creationRecord(6).bytes());
-        const std::string cut = savedRecord().bytes().substr(0, RecordSize - 1);
-        QCOMPARE(recordFromFile(cut, 2).bytes(), creationRecord(2).bytes());
+        const std::string saved = savedRecord().bytes();
+        for (const std::size_t held : {std::size_t(1), std::size_t(115), std::size_t(RecordSize - 1)}) {
+            const std::string read = recordFromFile(saved.substr(0, held), 2).bytes();
+            QCOMPARE(read, saved.substr(0, held) + creationRecord(2).bytes().substr(held));
+        }
         QCOMPARE(recordFromFile(savedRecord().bytes(), 2).bytes(), savedRecord().bytes());
+        const LoadedValues v = readForLoad(recordFromFile(saved.substr(0, 415), 2));
+        QCOMPARE(v.credits, readForLoad(savedRecord()).credits);
+        QCOMPARE(v.spinSpeed, readForLoad(savedRecord()).spinSpeed);
     }
 
     // Files of every length: a whole file gets just the record; a file cut short comes out
-    // whole, with its whole slots unchanged but the one saved, the saved slot reading back as
-    // saved and every other slot reading as it read before.
+    // whole, with every byte it held unchanged but those of the saved record, the saved slot
+    // reading back as saved and every other slot reading as it read before.
     void saveIntoFilesOfAnyLength_data() {
         QTest::addColumn<int>("size");
         QTest::addColumn<int>("slot");
@@ -311,10 +319,13 @@ private slots:
         QTest::newRow("empty file, later slot") << 0 << 4 << 0LL << 5170;
         QTest::newRow("two slots, fourth saved") << 1034 << 3 << 1034LL << 5170 - 1034;
         QTest::newRow("two slots, first saved") << 1034 << 0 << 0LL << 5170;
-        QTest::newRow("third slot cut short") << 1134 << 5 << 1034LL << 5170 - 1034;
+        QTest::newRow("third slot cut short") << 1134 << 5 << 1134LL << 5170 - 1134;
         QTest::newRow("record whole, no CR LF") << 1032 << 1 << 517LL << 5170 - 517;
         QTest::newRow("CR LF missing before the slot") << 1032 << 3 << 1032LL << 5170 - 1032;
         QTest::newRow("slot inside, file cut later") << 3000 << 2 << 1034LL << 5170 - 1034;
+        QTest::newRow("slot after a cut inside slot 6") << 3000 << 8 << 3000LL << 5170 - 3000;
+        QTest::newRow("the cut slot saved") << 3000 << 5 << 2585LL << 5170 - 2585;
+        QTest::newRow("cut inside the CR LF") << 3101 << 7 << 3101LL << 5170 - 3101;
     }
     void saveIntoFilesOfAnyLength() {
         QFETCH(int, size);
@@ -323,7 +334,9 @@ private slots:
         std::string full;
         for (int k = 0; k < SlotCount; ++k) {
             SaveRecord r = creationRecord(k);
+            r.set(field::SlotName, "Saved " + std::to_string(k));
             r.set(field::Credits, std::to_string(1000 + k));
+            r.set(field::SpinSpeed, "3");
             full += r.bytes() + "\r\n";
         }
         const std::string before = full.substr(0, std::size_t(size));
@@ -333,17 +346,15 @@ private slots:
 
         const std::string after = applied(before, write);
         QCOMPARE(after.size(), std::size_t(SaveFileSize));
+        const auto savedFrom = std::size_t(slotOffset(slot));
+        for (std::size_t i = 0; i < before.size(); ++i)
+            if (i < savedFrom || i >= savedFrom + RecordSize) QCOMPARE(after[i], before[i]);
         for (int k = 0; k < SlotCount; ++k) {
-            const std::int64_t end = slotOffset(k) + RecordSize;
-            const bool wasWhole = before.size() >= std::size_t(end);
-            const std::string readBefore = wasWhole ? slotBytes(before, k) : "";
-            if (k == slot) {
-                QCOMPARE(slotBytes(after, k), savedRecord().bytes());
-            } else {
-                QCOMPARE(slotBytes(after, k), recordFromFile(readBefore, k).bytes());
-                if (wasWhole) QCOMPARE(slotBytes(after, k), readBefore);
-            }
-            QCOMPARE(after.substr(std::size_t(end), 2), std::string("\r\n"));
+            const auto start = std::size_t(slotOffset(k));
+            const std::string readBefore = start < before.size() ? before.substr(start, RecordSize) : "";
+            const std::string expected = k == slot ? savedRecord().bytes() : recordFromFile(readBefore, k).bytes();
+            QCOMPARE(slotBytes(after, k), expected);
+            QCOMPARE(after.substr(start + RecordSize, 2), std::string("\r\n"));
         }
     }
 };

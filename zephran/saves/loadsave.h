@@ -28,8 +28,9 @@ bool CreateSaveFile();
 // Writes the current state into the slot (0 to 9) under the name. False, after a message
 // naming the file, when it cannot be written; the file is then unchanged.
 bool SaveGame(int slot, const std::string& name);
-// Reads the slot into the buffer (a slot cut short reads as its creation record). False, after
-// a message naming the file, when it cannot be read; the buffer is then unchanged.
+// Reads the slot into the buffer (a slot cut short reads as the bytes it holds and the rest of
+// its creation record). False, after a message naming the file, when it cannot be read; the
+// buffer is then unchanged.
 bool ReadSlot(int slot);
 
 class LoadSave : public plat::Dialog {

@@ -105,20 +105,17 @@ LoadedValues readForLoad(const SaveRecord& record) {
 std::string slotName(const SaveRecord& record) { return trimSpaces(record.get(field::SlotName)); }
 
 SaveRecord recordFromFile(const std::string& bytesRead, int slot) {
-    if (bytesRead.size() < std::size_t(RecordSize)) return creationRecord(slot);
-    return SaveRecord(bytesRead.substr(0, std::size_t(RecordSize)));
+    const std::string held = bytesRead.substr(0, std::size_t(RecordSize));
+    return SaveRecord(held + creationRecord(slot).bytes().substr(held.size()));
 }
 
 FileWrite saveWrite(const std::string& fileBytes, int slot, const SaveRecord& record) {
     const std::int64_t offset = slotOffset(slot);
     const auto fileSize = std::int64_t(fileBytes.size());
     if (fileSize >= SaveFileSize) return {offset, record.bytes()};
-    // The first slot whose record is not whole; every slot before it is.
-    const std::int64_t firstShort = fileSize < RecordSize ? 0 : (fileSize - RecordSize) / SlotSize + 1;
-    const std::int64_t kept = std::min(fileSize, slotOffset(int(firstShort)));
-    std::string image = fileBytes.substr(0, std::size_t(kept)) + creationFile().substr(std::size_t(kept));
+    std::string image = fileBytes + creationFile().substr(std::size_t(fileSize));
     image.replace(std::size_t(offset), std::size_t(RecordSize), record.bytes());
-    const std::int64_t start = std::min(offset, kept);
+    const std::int64_t start = std::min(offset, fileSize);
     return {start, image.substr(std::size_t(start))};
 }
 

@@ -101,15 +101,15 @@ LoadedValues readForLoad(const SaveRecord& record);
 // The slot's name as the dialog shows it: without leading and trailing spaces.
 std::string slotName(const SaveRecord& record);
 
-// Reading slot k from the bytes found at its offset: a record cut short (or missing) reads
-// as the slot's creation record.
+// Reading slot k from the bytes found at its offset: a record cut short (or missing) reads as
+// the bytes there, followed by the rest of the slot's creation record.
 SaveRecord recordFromFile(const std::string& bytesRead, int slot);
 
 // What a save writes into a file that holds the given bytes. When the file is whole, just the
-// record at its offset. A file cut short is completed to its ten slots at the same time: from
-// the first slot that is cut short or missing on, the creation records follow, each slot with
-// its CR LF, and the one contiguous write rewrites any whole slot on the way with its own bytes,
-// so no byte of a whole slot changes but the saved record.
+// record at its offset. A file cut short is completed to its ten slots at the same time: every
+// byte it holds stays, what is missing comes from a new file's bytes, and then the saved record
+// goes in; the one contiguous write starts at the saved record or at the end of the file,
+// whichever comes first, and rewrites any byte on the way with its own value.
 struct FileWrite {
     std::int64_t offset;
     std::string bytes;
