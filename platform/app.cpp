@@ -13,7 +13,7 @@ namespace plat {
 
 namespace {
 
-std::function<void()> endHook;
+std::function<void(int)> endHook;
 
 // F1 anywhere in the program opens the help window.
 class HelpKeyFilter : public QObject {
@@ -41,12 +41,12 @@ void initApplication(QApplication& app) {
     Randomize();
 }
 
-void endProgram() {
-    if (endHook) endHook();
+void endProgram(int status) {
+    if (endHook) endHook(status);
     sound::shutdown();
-    std::_Exit(0);
+    std::_Exit(status);
 }
 
-void setEndProgramHook(std::function<void()> hook) { endHook = std::move(hook); }
+void setEndProgramHook(std::function<void(int status)> hook) { endHook = std::move(hook); }
 
 }  // namespace plat

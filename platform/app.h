@@ -9,9 +9,10 @@ namespace plat {
 
 // Font substitutions, the F1 key and the random seed (once).
 void initApplication(QApplication& app);
-// Ends the program at once, closing every window.
-[[noreturn]] void endProgram();
-// Runs first when the program ends (tests watch the end with it); the program ends after it.
-void setEndProgramHook(std::function<void()> hook);
+// Ends the program at once with the exit status, closing every window.
+[[noreturn]] void endProgram(int status = 0);
+// Runs first when the program ends, given its exit status (tests watch the end with it); the
+// program ends after it.
+void setEndProgramHook(std::function<void(int status)> hook);
 
 }  // namespace plat

@@ -415,12 +415,18 @@ private slots:
         QCOMPARE(QByteArray::fromStdString(m.folder().read("HIGH.BAN")), saved);
     }
 
-    // However long the file, the banner holds its first 65,535 characters, and the box no more.
+    // However long the file, the banner holds its first 65,555 characters: the longest text the
+    // box holds, 65,535, with the 20 spaces after it. The longest edit reads back whole.
     void bannerTextsAreBounded() {
         auto folder = std::make_unique<testenv::ProgramFolder>();
         folder->write("HIGH.BAN", std::string(1000000, 'x'));
         testenv::Machine m(std::move(folder));
-        QCOMPARE(G.BannerText, std::string(65535, 'x'));
+        QCOMPARE(G.BannerText, std::string(65555, 'x'));
+        editBanner(m.w(), std::string(70000, 'z').c_str());
+        const std::string longest = std::string(65535, 'z') + std::string(20, ' ');
+        QCOMPARE(m.folder().read("HIGH.BAN"), longest);
+        m.w().mnuChange_Click(0);
+        QCOMPARE(G.BannerText, longest);
 
         CustomBanner dialog(&m.w());
         dialog.Text1->setPlainText(QString(70000, 'y'));

@@ -188,7 +188,8 @@ private slots:
         QVERIFY(testenv::MsgBoxes::calls()[0].text.find(file) != std::string::npos);
     }
 
-    // The same for the sheets of a theme chosen later, which ends the program.
+    // The same for the sheets of a theme chosen later, which ends the program with the status of
+    // a failed start.
     void laterThemesSheetCutShortEndsTheProgram_data() {
         QTest::addColumn<QString>("name");
         QTest::newRow("symbol sheet") << "BBANK.BMP";
@@ -203,7 +204,7 @@ private slots:
         QVERIFY(testenv::endsProgram([&] { m.w().mnuChange_Click(1); }, [&] {
             const auto& calls = testenv::MsgBoxes::calls();
             return calls.size() == 1 && calls[0].text.find(file) != std::string::npos;
-        }));
+        }, 1));
     }
 
     void closingTheWindowEndsTheProgram() {

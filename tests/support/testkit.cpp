@@ -42,22 +42,25 @@ void installTestPlatform() {
         answers.pop_front();
         return r;
     });
-    plat::setEndProgramHook([] { qFatal("The program ended during a test that did not expect it."); });
+    plat::setEndProgramHook([](int) { qFatal("The program ended during a test that did not expect it."); });
 }
 
-bool endsProgram(const std::function<void()>& action, const std::function<bool()>& check) {
-    constexpr int Ended = 0, Returned = 2, CheckFailed = 3;
+bool endsProgram(const std::function<void()>& action, const std::function<bool()>& check, int status) {
+    constexpr int Ended = 0, Returned = 2, CheckFailed = 3, OtherStatus = 4;
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child < 0) return false;
     if (child == 0) {
-        plat::setEndProgramHook([check] { std::_Exit(!check || check() ? Ended : CheckFailed); });
+        plat::setEndProgramHook([check, status](int ended) {
+            if (ended != status) std::_Exit(OtherStatus);
+            std::_Exit(!check || check() ? Ended : CheckFailed);
+        });
         action();
         std::_Exit(Returned);
     }
-    int status = 0;
-    if (waitpid(child, &status, 0) != child) return false;
-    return WIFEXITED(status) && WEXITSTATUS(status) == Ended;
+    int childStatus = 0;
+    if (waitpid(child, &childStatus, 0) != child) return false;
+    return WIFEXITED(childStatus) && WEXITSTATUS(childStatus) == Ended;
 }
 
 ProgramFolder::ProgramFolder() : dir_(std::make_unique<QTemporaryDir>()) {

@@ -21,9 +21,10 @@ namespace testenv {
 // answers OK unless told otherwise), and an end of the program that fails the test loudly.
 void installTestPlatform();
 
-// Whether the action ends the program, with check() true at that moment when given. The action
-// runs in a copy of the test process, which the end of the program ends there and then.
-bool endsProgram(const std::function<void()>& action, const std::function<bool()>& check = {});
+// Whether the action ends the program with the exit status, with check() true at that moment
+// when given. The action runs in a copy of the test process, which the end of the program ends
+// there and then.
+bool endsProgram(const std::function<void()>& action, const std::function<bool()>& check = {}, int status = 0);
 
 // A temporary copy of the built program folder (pictures, waves, help file).
 class ProgramFolder {

@@ -11,7 +11,6 @@ namespace {
 
 constexpr int DialogWidth = 7365;
 constexpr int DialogHeight = 2250;
-constexpr int SpacesAfterText = 20;
 
 std::string withoutSurroundingSpaces(const std::string& s) {
     const auto first = s.find_first_not_of(' ');

@@ -10,9 +10,12 @@ class QPushButton;
 
 namespace zephran {
 
-// The most characters a banner file is read to and the Banner Text box holds (a line end
-// counts two, as in the file).
+// The most characters the Banner Text box holds (a line end counts two, as in the file).
 constexpr int MaxBannerLength = 65535;
+// The spaces a banner file holds after the text, the gap before the text comes round again.
+constexpr int SpacesAfterText = 20;
+// The most a banner file is read to: everything the dialog writes.
+constexpr int MaxBannerFileLength = MaxBannerLength + SpacesAfterText;
 
 class CustomBanner : public plat::Dialog {
     Q_OBJECT

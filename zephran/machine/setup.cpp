@@ -14,7 +14,7 @@ namespace zephran {
 void ReadBannerText() {
     const std::string path = plat::dataPath(trimmed(G.GameInfo.PicFile) + ".BAN");
     if (plat::fileExists(path)) {
-        if (const auto bytes = plat::readAt(path, 0, std::size_t(MaxBannerLength))) {
+        if (const auto bytes = plat::readAt(path, 0, std::size_t(MaxBannerFileLength))) {
             G.BannerText.assign(bytes->begin(), bytes->end());
             return;
         }
@@ -43,12 +43,12 @@ void BuildWheels() {
     for (auto& strip : gr.SlotWheel) strip.fill(plat::rgb(255, 255, 255));
     if (!loadWhole(w.Picture2, G.PicPath, symbolSheetWidth(SymbolSize), symbolSheetHeight(SymbolSize))) {
         reportUnreadablePicture(G.PicPath);
-        plat::endProgram();
+        plat::endProgram(1);
     }
     if (!G.PicPath2.empty() &&
         !loadWhole(w.Picture3, G.PicPath2, symbolSheetWidth(SmallSymbolSize), symbolSheetHeight(SmallSymbolSize))) {
         reportUnreadablePicture(G.PicPath2);
-        plat::endProgram();
+        plat::endProgram(1);
     }
 
     const bool bonus = bonusStripInUse(G.GameNum, G.FreeSpins, G.SpinTilWin);
