@@ -26,8 +26,8 @@ QGroupBox* frame(QWidget* parent, int left, int top, int width, int height) {
 
 }  // namespace
 
-AboutBox::AboutBox(QWidget* owner, AboutTexts texts, bool clientSize)
-    : Dialog(owner, 6540, 4695, false, clientSize), texts_(std::move(texts)) {
+AboutBox::AboutBox(QWidget* owner, AboutTexts texts)
+    : Dialog(owner, 6540, 4695, false), texts_(std::move(texts)) {
     Frame1 = frame(this, 120, 120, 4695, 4455);
     for (int i = 0; i < 2; ++i) {
         AboutIcon[i] = new ImageBox(Frame1);

@@ -22,8 +22,7 @@ struct AboutTexts {
 
 class AboutBox : public Dialog {
 public:
-    // With clientSize the box's size is the area inside its border (as the card tables lay it out).
-    AboutBox(QWidget* owner, AboutTexts texts, bool clientSize = false);
+    AboutBox(QWidget* owner, AboutTexts texts);
 
     // The name line (8 point when longer than 20 characters without surrounding spaces), the
     // Program page, and the place in the middle of the screen.

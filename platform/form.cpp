@@ -427,19 +427,18 @@ void Form::exposed(const QExposeEvent& e) {
 
 // ---- Dialog
 
-Dialog::Dialog(QWidget* owner, int widthTwips, int heightTwips, bool controlBox, bool clientSize)
-    : QDialog(owner), controlBox_(controlBox), clientSize_(clientSize) {
+Dialog::Dialog(QWidget* owner, int widthTwips, int heightTwips, bool controlBox)
+    : QDialog(owner), controlBox_(controlBox) {
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (controlBox) flags |= Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
     setWindowFlags(flags);
-    // Outer sizes hold the border and title bar around the drawing area.
-    if (clientSize) resize(twips(widthTwips), twips(heightTwips));
-    else resize(twips(widthTwips) - 6, twips(heightTwips) - 25);
+    setFixedSize(twips(widthTwips), twips(heightTwips));
 }
 
 void Dialog::setSizableBorder() {
     setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
-    sizable_ = true;
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 }
 
 void Dialog::setCaption(const std::string& caption) { setWindowTitle(latin1(caption)); }
@@ -497,21 +496,8 @@ void Dialog::pressDefault() {
     if (default_ && default_->isVisible() && default_->isEnabled()) default_->click();
 }
 
-// An outer size leaves the border's share to an estimate, so the children may reach past the
-// area inside; such a dialog grows to hold them. A client size is the area itself and stays.
-void Dialog::settleSize() {
-    QSize size = this->size();
-    if (!clientSize_) {
-        const QRect used = childrenRect();
-        size = size.expandedTo(QSize(used.right() + 9, used.bottom() + 9));
-    }
-    if (sizable_) resize(size);
-    else setFixedSize(size);
-}
-
 void Dialog::showEvent(QShowEvent* e) {
-    settleSize();
-    if (centred_) centreOnScreen();  // on the size it shows with
+    if (centred_) centreOnScreen();  // on the frame it shows with
     // Qt would make a focused button the default; here only setDefaultButton does.
     for (auto* button : findChildren<QPushButton*>()) {
         button->setAutoDefault(false);

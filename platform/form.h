@@ -237,10 +237,10 @@ private:
 class Dialog : public QDialog {
     Q_OBJECT
 public:
-    // Width and height in twips are the outer size, or with clientSize the size inside the
-    // border and title bar. An outer size grows where the children reach past the area it leaves;
-    // a client size stays. Without a control box the title bar has no close button.
-    Dialog(QWidget* owner, int widthTwips, int heightTwips, bool controlBox, bool clientSize = false);
+    // Width and height in twips are the drawing area inside the border and title bar. Nothing
+    // grows it: a control that reaches past it is cut at the edge. Without a control box the
+    // title bar has no close button.
+    Dialog(QWidget* owner, int widthTwips, int heightTwips, bool controlBox);
     // The ordinary resizable border with minimise and maximise buttons; nothing inside follows
     // the size. Without it the size is fixed.
     void setSizableBorder();
@@ -269,11 +269,8 @@ protected:
 
 private:
     void pressDefault();
-    void settleSize();
     QWidget* firstInTabOrder() const;
     bool controlBox_;
-    bool clientSize_;
-    bool sizable_ = false;
     bool centred_ = false;
     QPushButton* default_ = nullptr;
     std::vector<QObject*> enterBoxes_;

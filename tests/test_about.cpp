@@ -121,6 +121,18 @@ private slots:
         QVERIFY(!shown.endsWith("\n"));
     }
 
+    // 6540 x 4695 twips are the drawing area as it shows, fixed, with every control inside.
+    void showsAtItsSizeWithEveryControlInside() {
+        testenv::Machine m;
+        QVERIFY(runAbout(m.w(), [](About& d) {
+            QCOMPARE(d.size(), QSize(436, 313));
+            QCOMPARE(d.minimumSize(), d.maximumSize());
+            QCOMPARE(d.Frame2->geometry(), QRect(328, 8, 105, 297));
+            QCOMPARE(testenv::controlsPastTheirEdge(d), std::vector<QWidget*>{});
+            d.Command2_Click(3);
+        }));
+    }
+
     void everyOpeningStartsOnTheProgramPage() {
         testenv::Machine m;
         QVERIFY(runAbout(m.w(), [](About& d) {

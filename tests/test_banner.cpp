@@ -415,6 +415,21 @@ private slots:
         QCOMPARE(QByteArray::fromStdString(m.folder().read("HIGH.BAN")), saved);
     }
 
+    // 7365 x 2250 twips are the drawing area as it shows, fixed, with both controls inside.
+    void dialogShowsAtItsSizeWithBothControlsInside() {
+        testenv::Machine m;
+        testenv::OnModal look([&](QWidget* shown) {
+            auto* dialog = qobject_cast<CustomBanner*>(shown);
+            QVERIFY(dialog);
+            QCOMPARE(dialog->size(), QSize(491, 150));
+            QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
+            QCOMPARE(testenv::controlsPastTheirEdge(*dialog), std::vector<QWidget*>{});
+            dialog->Command1->click();
+        });
+        m.w().mnuBannerText_Click();
+        QVERIFY(look.ran());
+    }
+
     // However long the file, the banner holds its first 65,555 characters: the longest text the
     // box holds, 65,535, with the 20 spaces after it. The longest edit reads back whole.
     void bannerTextsAreBounded() {

@@ -140,6 +140,20 @@ private slots:
         QVERIFY(paragraphs >= 2 && paragraphs <= 3);
     }
 
+    // 9495 x 6975 twips are the drawing area as it shows, fixed. Entry 6's caption box alone
+    // reaches past it, and its lower 8 pixels are cut at the edge.
+    void showsAtItsSizeCuttingOnlyEntrySixCaption() {
+        testenv::Machine m;
+        QVERIFY(runCatalog(m.w(), [](Catalog& d) {
+            QCOMPARE(d.size(), QSize(633, 465));
+            QCOMPARE(d.minimumSize(), d.maximumSize());
+            QCOMPARE(testenv::controlsPastTheirEdge(d), std::vector<QWidget*>{d.Label1[6]});
+            QCOMPARE(d.Label1[6]->geometry().bottom() + 1 - d.height(), 8);
+            QCOMPARE(d.Label1[6]->visibleRegion().boundingRect().height(), d.Label1[6]->height() - 8);
+            d.Command1_Click();
+        }));
+    }
+
     // The bottom row runs 0, 1, 2, 5, 6, 7, 10 from the left; the right-hand column 3, 4, 9,
     // 8, 11, 12, 13 from the top.
     void entriesRunAlongTheBottomAndDownTheRight() {

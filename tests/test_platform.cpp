@@ -882,18 +882,27 @@ private slots:
         QCOMPARE(text->toPlainText(), steps.contains("ctrl-enter") ? QString("\n") : QString());
     }
 
-    void dialogGrownToItsControlsIsCentredOnThatSize() {
+    // The twips are the drawing area; a control that reaches past it is cut at the edge and
+    // grows nothing. The dialog shows centred on that size.
+    void dialogKeepsItsSizePastItsControlsAndIsCentredOnIt() {
         plat::Form owner(60, 40);
         plat::Dialog dialog(&owner, 3000, 1500, false);
         auto* wide = new QPushButton("OK", &dialog);
         plat::Dialog::place(wide, 120, 120, 6000, 3000);  // reaches past the dialog
         dialog.centreOnScreen();
         QRect outer;
-        testenv::OnModal look([&](QWidget*) { outer = dialog.frameGeometry(); });
+        QSize shown;
+        QRect wideShown;
+        testenv::OnModal look([&](QWidget*) {
+            outer = dialog.frameGeometry();
+            shown = dialog.size();
+            wideShown = wide->visibleRegion().boundingRect();
+        });
         dialog.showModal();
         QVERIFY(look.ran());
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
-        QVERIFY(outer.width() > plat::twips(6000));
+        QCOMPARE(shown, QSize(200, 100));
+        QCOMPARE(wideShown, QRect(0, 0, 192, 92));
         QCOMPARE(outer.left() - screen.left(), (screen.width() - outer.width()) / 2);
         QCOMPARE(outer.top() - screen.top(), (screen.height() - outer.height()) / 2);
     }

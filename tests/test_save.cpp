@@ -127,6 +127,26 @@ private slots:
         }
     }
 
+    // 4680 x 4095 twips are the drawing area as it shows, fixed, with every control inside,
+    // the name prompt, box and "&OK" of a chosen save slot among them.
+    void showsAtItsSizeWithEveryControlInside_data() {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("Load") << 0;
+        QTest::newRow("Save, a slot chosen") << 1;
+    }
+    void showsAtItsSizeWithEveryControlInside() {
+        QFETCH(int, mode);
+        testenv::Machine m;
+        QVERIFY(runDialog(m.w(), mode, [&](LoadSave& d) {
+            if (mode == 1) d.Command1_Click(9);
+            QCOMPARE(d.size(), QSize(312, 273));
+            QCOMPARE(d.minimumSize(), d.maximumSize());
+            QCOMPARE(testenv::controlsPastTheirEdge(d), std::vector<QWidget*>{});
+            QCOMPARE(d.Text1->isVisible(), mode == 1);
+            d.Command2_Click();
+        }));
+    }
+
     // On a full disk a save that must complete a short file fails with a message and leaves
     // the file as it was.
     void saveOnAFullDiskLeavesTheFile() {

@@ -21,7 +21,7 @@ std::string WebText() {
 }
 
 void ShowAboutBox(plat::Form* owner) {
-    plat::AboutBox box(owner, {G.ProductName + " " + G.Version, G.AboutText, ContactText(), WebText()}, true);
+    plat::AboutBox box(owner, {G.ProductName + " " + G.Version, G.AboutText, ContactText(), WebText()});
     box.Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     box.Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     box.Form_Load();

@@ -114,8 +114,7 @@ void SaveStats() {
                      plat::MsgIcon::Exclamation, "File Load Error");
 }
 
-Stats::Stats(plat::Form* table)
-    : plat::Dialog(table, 7320, 2865, true, true), table_(table) {
+Stats::Stats(plat::Form* table) : plat::Dialog(table, 7320, 2865, true), table_(table) {
     setSizableBorder();
     clearIcon();
     setBackColor(Yellow);

@@ -47,7 +47,7 @@ private slots:
             QCOMPARE(about.size(), QSize(436, 313));
             QCOMPARE(about.minimumSize(), about.maximumSize());
             QCOMPARE(about.Frame2->geometry(), QRect(328, 8, 105, 297));
-            QVERIFY(about.rect().contains(about.childrenRect()));
+            QCOMPARE(testenv::controlsPastTheirEdge(about), std::vector<QWidget*>{});
             about.Command2_Click(1);
             QCOMPARE(about.Text1->toPlainText(), pane(ContactText()));
             about.Command2_Click(2);

@@ -342,6 +342,7 @@ private slots:
             QVERIFY(dialog);
             shown = dialog->size();
             flags = dialog->windowFlags();
+            QCOMPARE(testenv::controlsPastTheirEdge(*dialog), std::vector<QWidget*>{});
             QCOMPARE(dialog->minimumSize(), QSize(0, 0));
             QCOMPARE(dialog->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
             doneBefore = static_cast<Stats*>(dialog)->Option3->geometry();

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QExposeEvent>
 #include <QFile>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QTest>
@@ -194,6 +195,22 @@ bool sameBlock(const plat::Surface& a, int x, int y, const plat::Surface& b, int
         for (int i = 0; i < w; ++i)
             if (a.pixel(x + i, y + j) != b.pixel(sx + i, sy + j)) return false;
     return true;
+}
+
+namespace {
+void collectPastTheirEdge(const QWidget& holder, std::vector<QWidget*>& past) {
+    for (QWidget* control : holder.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control->isWindow()) continue;
+        if (!holder.rect().contains(control->geometry())) past.push_back(control);
+        if (qobject_cast<QGroupBox*>(control)) collectPastTheirEdge(*control, past);
+    }
+}
+}  // namespace
+
+std::vector<QWidget*> controlsPastTheirEdge(const QWidget& dialog) {
+    std::vector<QWidget*> past;
+    collectPastTheirEdge(dialog, past);
+    return past;
 }
 
 OnModal::OnModal(std::function<void(QWidget*)> action) : timer_(std::make_unique<QTimer>()) {

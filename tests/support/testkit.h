@@ -86,6 +86,10 @@ void expose(QWidget* window, const QRect& part);
 // Whether a w x h block of a surface at (x, y) equals a block of another picture at (sx, sy).
 bool sameBlock(const plat::Surface& a, int x, int y, const plat::Surface& b, int sx, int sy, int w, int h);
 
+// The controls of a dialog, hidden ones too, that reach past what holds them: the dialog's
+// drawing area or the frame (group box) they sit in.
+std::vector<QWidget*> controlsPastTheirEdge(const QWidget& dialog);
+
 // Runs the action on the modal dialog once its event loop runs and the dialog is the active
 // window (null when none is showing);
 // a dialog the action leaves open is hidden afterwards, so the modal show returns. Nothing
