@@ -93,6 +93,23 @@ public:
     void click() { if (isEnabled() && onClick) onClick(); }
 };
 
+// A control that reports getting the focus (its GotFocus handler), after its own focus handling.
+template <class Control>
+class FocusReporting : public Control {
+public:
+    FocusReporting(QWidget* parent, std::function<void()> gotFocus)
+        : Control(parent), gotFocus_(std::move(gotFocus)) {}
+
+protected:
+    void focusInEvent(QFocusEvent* e) override {
+        Control::focusInEvent(e);
+        gotFocus_();
+    }
+
+private:
+    std::function<void()> gotFocus_;
+};
+
 // A transparent area that reports clicks (a label with no caption and no background).
 class ClickArea : public QWidget {
     Q_OBJECT

@@ -6,7 +6,6 @@
 
 #include <QIcon>
 #include <QPixmap>
-#include <functional>
 
 namespace zephran {
 
@@ -39,22 +38,6 @@ plat::Surface picture(const std::string& name) {
     return s;
 }
 
-// A text pane that reports getting the focus.
-class FocusTextEdit : public QPlainTextEdit {
-public:
-    FocusTextEdit(QWidget* parent, std::function<void()> gotFocus)
-        : QPlainTextEdit(parent), gotFocus_(std::move(gotFocus)) {}
-
-protected:
-    void focusInEvent(QFocusEvent* e) override {
-        QPlainTextEdit::focusInEvent(e);
-        gotFocus_();
-    }
-
-private:
-    std::function<void()> gotFocus_;
-};
-
 }  // namespace
 
 Catalog::Catalog(QWidget* owner) : plat::Dialog(owner, 9495, 6975, true) {
@@ -69,7 +52,7 @@ Catalog::Catalog(QWidget* owner) : plat::Dialog(owner, 9495, 6975, true) {
     Label2->setFont(plat::formFont("MS Sans Serif", 13.5, true));
     Label2->setStyleSheet("QLabel { color: #000000; background: transparent; }");
 
-    Text1 = new FocusTextEdit(this, [this] { Text1_GotFocus(); });
+    Text1 = new plat::FocusReporting<QPlainTextEdit>(this, [this] { Text1_GotFocus(); });
     place(Text1, 360, 840, 7695, 4815);
     QPalette pane = Text1->palette();
     pane.setColor(QPalette::Base, pane.color(QPalette::Button));

@@ -7,28 +7,12 @@
 #include "themes.h"
 
 #include <QLabel>
-#include <functional>
 
 namespace zephran {
 
 namespace {
 
 SaveRecord buffer;
-
-// A text box that reports getting the focus, after its own focus handling.
-class FocusLineEdit : public QLineEdit {
-public:
-    FocusLineEdit(QWidget* parent, std::function<void()> gotFocus) : QLineEdit(parent), gotFocus_(std::move(gotFocus)) {}
-
-protected:
-    void focusInEvent(QFocusEvent* e) override {
-        QLineEdit::focusInEvent(e);
-        gotFocus_();
-    }
-
-private:
-    std::function<void()> gotFocus_;
-};
 
 void reportFileError(const std::string& path, const std::string& failure) {
     plat::msgBox("The saved-game file " + path + " " + failure + ".", plat::MsgButtons::OK,
@@ -114,7 +98,7 @@ LoadSave::LoadSave(QWidget* owner) : plat::Dialog(owner, 4680, 4095, false) {
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label1->hide();
 
-    Text1 = new FocusLineEdit(this, [this] { Text1_GotFocus(); });
+    Text1 = new plat::FocusReporting<QLineEdit>(this, [this] { Text1_GotFocus(); });
     place(Text1, 2160, 120, 2415, 285);
     Text1->hide();
 
