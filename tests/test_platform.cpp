@@ -670,13 +670,20 @@ private slots:
             plat::sound::play(path, plat::sound::Sync);
             return int(plat::GetTickCount() - t0);
         };
+        auto statOf = [&] {
+            struct stat st {};
+            ::stat(path.c_str(), &st);
+            return st;
+        };
+        auto putBackTimes = [&](const struct stat& old) {
+            const timespec times[2] = {old.st_atim, old.st_mtim};
+            QVERIFY(::utimensat(AT_FDCWD, path.c_str(), times, 0) == 0);
+        };
         write(wave(300));
         QCOMPARE(heldFor(), 300);
-        struct stat before {};
-        QVERIFY(::stat(path.c_str(), &before) == 0);
+        const struct stat before = statOf();
         write(std::vector<std::uint8_t>(wave(300).size(), 0xEE));  // the same size, no wave
-        const timespec times[2] = {before.st_atim, before.st_mtim};
-        QVERIFY(::utimensat(AT_FDCWD, path.c_str(), times, 0) == 0);
+        putBackTimes(before);
         QCOMPARE(heldFor(), 300);
         const timespec later[2] = {before.st_atim, {before.st_mtim.tv_sec + 2, before.st_mtim.tv_nsec}};
         QVERIFY(::utimensat(AT_FDCWD, path.c_str(), later, 0) == 0);
@@ -687,6 +694,10 @@ private slots:
         QCOMPARE(heldFor(), DefaultSoundMs);
         write(wave(200));
         QCOMPARE(heldFor(), 200);
+        const struct stat shorter = statOf();
+        write(wave(450));  // another size, the old times put back
+        putBackTimes(shorter);
+        QCOMPARE(heldFor(), 450);
     }
 
     // An image is known by its bytes, not by its buffer: the same buffer changed is a new sound,
@@ -696,6 +707,8 @@ private slots:
         QCOMPARE(plat::sound::waveLengthMs(buffer), 300);
         buffer = wave(500);
         QCOMPARE(plat::sound::waveLengthMs(buffer), 500);
+        QCOMPARE(plat::sound::waveLengthMs(wave(600, 11025)), 600);  // as many bytes as 300 ms at 22050
+        QCOMPARE(plat::sound::waveLengthMs(wave(300)), 300);
         for (int ms = 10; ms < 400; ms += 10) QCOMPARE(plat::sound::waveLengthMs(wave(ms)), ms);
         buffer.back() = 1;  // the same length, other bytes
         QCOMPARE(plat::sound::waveLengthMs(buffer), 500);
