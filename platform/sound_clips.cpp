@@ -30,7 +30,8 @@ void setLoaderHints() {
     SDL_SetHint(SDL_HINT_WAVE_RIFF_CHUNK_SIZE, "ignore");
 }
 
-// The samples SDL's converter makes of frames in the loaded format: 16-bit mono at DeviceRate.
+// The samples SDL's converter makes of frames in the loaded format: 16-bit mono at DeviceRate,
+// in a vector of their own size (the converter's work buffer is many times larger).
 std::optional<std::vector<std::int16_t>> toDeviceSamples(const SDL_AudioSpec& spec, const Uint8* pcm,
                                                           std::uint32_t bytes) {
     SDL_AudioCVT cvt;
@@ -38,17 +39,16 @@ std::optional<std::vector<std::int16_t>> toDeviceSamples(const SDL_AudioSpec& sp
     if (built < 0) return std::nullopt;
     const std::int64_t workBytes = std::int64_t(bytes) * (built ? cvt.len_mult : 1);
     if (workBytes > INT_MAX) return std::nullopt;
-    std::vector<std::int16_t> samples(std::size_t(workBytes + 1) / 2);
-    std::memcpy(samples.data(), pcm, bytes);
+    std::vector<std::int16_t> work(std::size_t(workBytes + 1) / 2);
+    std::memcpy(work.data(), pcm, bytes);
     int outBytes = int(bytes);
     if (built) {
-        cvt.buf = reinterpret_cast<Uint8*>(samples.data());
+        cvt.buf = reinterpret_cast<Uint8*>(work.data());
         cvt.len = int(bytes);
         if (SDL_ConvertAudio(&cvt) < 0) return std::nullopt;
         outBytes = cvt.len_cvt;
     }
-    samples.resize(std::size_t(outBytes) / 2);
-    return samples;
+    return std::vector<std::int16_t>(work.begin(), work.begin() + outBytes / 2);
 }
 
 struct FileStamp {

@@ -10,8 +10,8 @@ namespace plat::sound {
 
 constexpr int DeviceRate = 22050;
 
-// A decoded wave: 16-bit mono samples at DeviceRate, and its length as the wave's own frames
-// and rate give it.
+// A decoded wave: 16-bit mono samples at DeviceRate (holding no more room than they take),
+// and its length as the wave's own frames and rate give it.
 struct Clip {
     std::vector<std::int16_t> samples;
     int lengthMs = 0;

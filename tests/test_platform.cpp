@@ -535,6 +535,11 @@ private slots:
         QTest::newRow("16-bit at the device rate") << waveImage(pcm16(22050, 6615)) << 300 << 8000;
         QTest::newRow("16-bit at half the rate") << waveImage(pcm16(11025, 5512)) << 500 << 8000;
         QTest::newRow("16-bit at 44100") << waveImage(pcm16(44100, 11025)) << 250 << 8000;
+        WaveParts song;
+        song.channels = 2;
+        song.rate = 44100;
+        song.data = frames(441000, {0x40, 0x1F, 0x40, 0x1F});
+        QTest::newRow("ten seconds of stereo at 44100") << waveImage(song) << 10000 << 8000;
         WaveParts eightBit;
         eightBit.bits = 8;
         eightBit.rate = 8000;
@@ -579,6 +584,7 @@ private slots:
         QVERIFY(clip);
         QCOMPARE(clip->lengthMs, lengthMs);
         QVERIFY(std::abs(double(clip->samples.size()) * 1000 / plat::sound::DeviceRate - lengthMs) <= 1);
+        QCOMPARE(clip->samples.capacity(), clip->samples.size());  // nothing kept of the converter's work
         QVERIFY2(std::abs(deviceSampleAtMiddle(*clip) - level) <= 40 + level / 100,
                  qPrintable(QString::number(deviceSampleAtMiddle(*clip))));
         QCOMPARE(plat::sound::waveLengthMs(bytes), lengthMs);
