@@ -17,6 +17,9 @@ namespace {
 
 // Below this rate a few bytes would hold a synchronous caller for hours.
 constexpr int MinRate = 1000;
+// No sound of the programs is longer; a longer wave would hold a synchronous caller, and its
+// conversion gigabytes, for nothing.
+constexpr std::uint32_t MaxSeconds = 600;
 // In-memory images kept decoded; the machine plays four, more only come and go.
 constexpr std::size_t KeptImages = 16;
 
@@ -92,11 +95,11 @@ std::optional<Clip> decodeWave(const std::uint8_t* bytes, std::size_t size) {
     const std::uint32_t frames = frameBytes ? loadedBytes / frameBytes : 0;
     // SDL accepts an empty data chunk and any rate above zero; neither is a sound to play here.
     if (frames == 0 || spec.freq < MinRate) return std::nullopt;
-    const double lengthMs = std::round(frames * 1000.0 / spec.freq);
-    if (lengthMs > INT_MAX) return std::nullopt;
+    if (frames > std::uint64_t(spec.freq) * MaxSeconds) return std::nullopt;
+    const int lengthMs = int(std::lround(frames * 1000.0 / spec.freq));
     auto samples = toDeviceSamples(spec, pcm.get(), frames * frameBytes);
     if (!samples) return std::nullopt;
-    return Clip{std::move(*samples), int(lengthMs)};
+    return Clip{std::move(*samples), lengthMs};
 }
 
 const Clip* fileClip(const std::string& path) {

@@ -18,7 +18,8 @@ struct Clip {
 };
 
 // Decodes a wave image of any kind SDL's loader reads; nothing when it is no wave, holds no
-// sound, or would not fit the device queue or a wait in milliseconds.
+// sound, lasts more than ten minutes (known from its header, before any conversion) or would
+// not fit the converter's buffer.
 std::optional<Clip> decodeWave(const std::uint8_t* bytes, std::size_t size);
 
 // The clip of the wave file at path, decoded at its first play and again only after the file's

@@ -545,6 +545,9 @@ private slots:
         eightBit.rate = 8000;
         eightBit.data = frames(8000, {192});
         QTest::newRow("8-bit at 8000") << waveImage(eightBit) << 1000 << 16384;
+        eightBit.rate = 1000;
+        eightBit.data = frames(600000, {192});
+        QTest::newRow("ten minutes at 1000 Hz") << waveImage(eightBit) << 600000 << 16384;
         WaveParts stereo;
         stereo.channels = 2;
         stereo.data = frames(4410, {0x40, 0x1F, 0, 0});
@@ -646,6 +649,8 @@ private slots:
         hours.rate = 1000;
         hours.data.assign(12000000, 128);
         QTest::newRow("hours at 1000 Hz, beyond one queue") << waveImage(hours);
+        hours.data.resize(11000000);
+        QTest::newRow("three hours at 1000 Hz, within one queue") << waveImage(hours);
     }
     void unplayableWaves() {
         QFETCH(QByteArray, wave);
