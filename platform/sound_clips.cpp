@@ -15,8 +15,10 @@ namespace plat::sound {
 
 namespace {
 
-// Below this rate a few bytes would hold a synchronous caller for hours.
+// Below this rate a few bytes would hold a synchronous caller for hours; above this one no
+// wave is made to be heard, and SDL's resampler goes wrong near 4.2 MHz.
 constexpr int MinRate = 1000;
+constexpr int MaxRate = 384000;
 // No sound of the programs is longer; a longer wave would hold a synchronous caller, and its
 // conversion gigabytes, for nothing.
 constexpr std::uint32_t MaxSeconds = 600;
@@ -36,7 +38,8 @@ void setLoaderHints() {
 // The samples SDL's converter makes of frames in the loaded format: 16-bit mono at DeviceRate,
 // in a vector of their own size (the converter's work buffer is many times larger).
 std::optional<std::vector<std::int16_t>> toDeviceSamples(const SDL_AudioSpec& spec, const Uint8* pcm,
-                                                          std::uint32_t bytes) {
+                                                          std::uint32_t frames, std::uint32_t frameBytes) {
+    const std::uint32_t bytes = frames * frameBytes;
     SDL_AudioCVT cvt;
     const int built = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 1, DeviceRate);
     if (built < 0) return std::nullopt;
@@ -51,7 +54,11 @@ std::optional<std::vector<std::int16_t>> toDeviceSamples(const SDL_AudioSpec& sp
         if (SDL_ConvertAudio(&cvt) < 0) return std::nullopt;
         outBytes = cvt.len_cvt;
     }
-    return std::vector<std::int16_t>(work.begin(), work.begin() + outBytes / 2);
+    // The converter can overflow, report success and leave the length of an earlier stage: what
+    // it gives must be the wave's frames at the device rate.
+    const int made = outBytes / 2;
+    if (std::abs(made - double(frames) * DeviceRate / spec.freq) > 1) return std::nullopt;
+    return std::vector<std::int16_t>(work.begin(), work.begin() + made);
 }
 
 struct FileStamp {
@@ -94,10 +101,10 @@ std::optional<Clip> decodeWave(const std::uint8_t* bytes, std::size_t size) {
     const std::uint32_t frameBytes = std::uint32_t(SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
     const std::uint32_t frames = frameBytes ? loadedBytes / frameBytes : 0;
     // SDL accepts an empty data chunk and any rate above zero; neither is a sound to play here.
-    if (frames == 0 || spec.freq < MinRate) return std::nullopt;
+    if (frames == 0 || spec.freq < MinRate || spec.freq > MaxRate) return std::nullopt;
     if (frames > std::uint64_t(spec.freq) * MaxSeconds) return std::nullopt;
     const int lengthMs = int(std::lround(frames * 1000.0 / spec.freq));
-    auto samples = toDeviceSamples(spec, pcm.get(), frames * frameBytes);
+    auto samples = toDeviceSamples(spec, pcm.get(), frames, frameBytes);
     if (!samples) return std::nullopt;
     return Clip{std::move(*samples), lengthMs};
 }

@@ -18,8 +18,9 @@ struct Clip {
 };
 
 // Decodes a wave image of any kind SDL's loader reads; nothing when it is no wave, holds no
-// sound, lasts more than ten minutes (known from its header, before any conversion) or would
-// not fit the converter's buffer.
+// sound, has a rate outside 1000 to 384000 Hz, lasts more than ten minutes (known from its
+// header, before any conversion), would not fit the converter's buffer or does not convert to
+// as many samples as its length takes.
 std::optional<Clip> decodeWave(const std::uint8_t* bytes, std::size_t size);
 
 // The clip of the wave file at path, decoded at its first play and again only after the file's

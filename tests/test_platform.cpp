@@ -535,6 +535,7 @@ private slots:
         QTest::newRow("16-bit at the device rate") << waveImage(pcm16(22050, 6615)) << 300 << 8000;
         QTest::newRow("16-bit at half the rate") << waveImage(pcm16(11025, 5512)) << 500 << 8000;
         QTest::newRow("16-bit at 44100") << waveImage(pcm16(44100, 11025)) << 250 << 8000;
+        QTest::newRow("16-bit at 384000") << waveImage(pcm16(384000, 38400)) << 100 << 8000;
         WaveParts song;
         song.channels = 2;
         song.rate = 44100;
@@ -627,6 +628,8 @@ private slots:
         QTest::newRow("no rate") << waveImage(p);
         p = pcm16(999, 999);
         QTest::newRow("a second at 999 Hz") << waveImage(p);
+        QTest::newRow("at 4194301 Hz, where the resampler overflows") << waveImage(pcm16(4194301, 160));
+        QTest::newRow("a second at 384001 Hz") << waveImage(pcm16(384001, 384001));
         p = pcm16(22050, 100);
         p.bits = 12;
         QTest::newRow("12-bit samples") << waveImage(p);
