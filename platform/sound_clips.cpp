@@ -105,7 +105,8 @@ std::optional<Clip> decodeWave(const std::uint8_t* bytes, std::size_t size) {
     if (frames > std::uint64_t(spec.freq) * MaxSeconds) return std::nullopt;
     const int lengthMs = int(std::lround(frames * 1000.0 / spec.freq));
     auto samples = toDeviceSamples(spec, pcm.get(), frames, frameBytes);
-    if (!samples) return std::nullopt;
+    // Too few frames for one device sample are no sound either.
+    if (!samples || samples->empty()) return std::nullopt;
     return Clip{std::move(*samples), lengthMs};
 }
 

@@ -17,8 +17,8 @@ struct Clip {
     int lengthMs = 0;
 };
 
-// Decodes a wave image of any kind SDL's loader reads; nothing when it is no wave, holds no
-// sound, has a rate outside 1000 to 384000 Hz, lasts more than ten minutes (known from its
+// Decodes a wave image of any kind SDL's loader reads; nothing when it is no wave, holds too
+// little sound for one device sample, has a rate outside 1000 to 384000 Hz, lasts more than ten minutes (known from its
 // header, before any conversion), would not fit the converter's buffer or does not convert to
 // as many samples as its length takes.
 std::optional<Clip> decodeWave(const std::uint8_t* bytes, std::size_t size);

@@ -630,6 +630,8 @@ private slots:
         QTest::newRow("a second at 999 Hz") << waveImage(p);
         QTest::newRow("at 4194301 Hz, where the resampler overflows") << waveImage(pcm16(4194301, 160));
         QTest::newRow("a second at 384001 Hz") << waveImage(pcm16(384001, 384001));
+        QTest::newRow("50 frames at 2 MHz") << waveImage(pcm16(2000000, 50));
+        QTest::newRow("ten frames at 384000 Hz, less than a device sample") << waveImage(pcm16(384000, 10));
         p = pcm16(22050, 100);
         p.bits = 12;
         QTest::newRow("12-bit samples") << waveImage(p);
