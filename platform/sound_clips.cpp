@@ -27,12 +27,18 @@ constexpr std::size_t KeptImages = 16;
 
 using WaveBuffer = std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)>;
 
-void setLoaderHints() {
-    static bool set = false;
-    if (set) return;
-    set = true;
+// SDL's loader, heeding a fact chunk's frame count: a compressed wave ends there, not after the
+// padding of its last block (a count left at zero is a writer's placeholder and says nothing).
+// Told to heed it, SDL looks for one past the data chunk too, and fails where that chunk runs
+// past the end of the image or lacks its pad byte; such a wave loads again without.
+bool loadWave(const std::uint8_t* bytes, std::size_t size, SDL_AudioSpec& spec, Uint8*& pcm, Uint32& pcmBytes) {
     // Many writers get the RIFF size wrong; the chunks themselves and the end of the image decide.
     SDL_SetHint(SDL_HINT_WAVE_RIFF_CHUNK_SIZE, "ignore");
+    for (const char* fact : {"ignorezero", "ignore"}) {
+        SDL_SetHint(SDL_HINT_WAVE_FACT_CHUNK, fact);
+        if (SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes, int(size)), 1, &spec, &pcm, &pcmBytes)) return true;
+    }
+    return false;
 }
 
 // The samples SDL's converter makes of frames in the loaded format: 16-bit mono at DeviceRate,
@@ -92,11 +98,10 @@ const Clip* clipOf(const std::optional<Clip>& clip) { return clip ? &*clip : nul
 
 std::optional<Clip> decodeWave(const std::uint8_t* bytes, std::size_t size) {
     if (size == 0 || size > std::size_t(INT_MAX)) return std::nullopt;
-    setLoaderHints();
     SDL_AudioSpec spec{};
     Uint8* loaded = nullptr;
     Uint32 loadedBytes = 0;
-    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes, int(size)), 1, &spec, &loaded, &loadedBytes)) return std::nullopt;
+    if (!loadWave(bytes, size, spec, loaded, loadedBytes)) return std::nullopt;
     const WaveBuffer pcm(loaded, SDL_FreeWAV);
     const std::uint32_t frameBytes = std::uint32_t(SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
     const std::uint32_t frames = frameBytes ? loadedBytes / frameBytes : 0;

@@ -17,10 +17,11 @@ struct Clip {
     int lengthMs = 0;
 };
 
-// Decodes a wave image of any kind SDL's loader reads; nothing when it is no wave, holds too
-// little sound for one device sample, has a rate outside 1000 to 384000 Hz, lasts more than ten minutes (known from its
-// header, before any conversion), would not fit the converter's buffer or does not convert to
-// as many samples as its length takes.
+// Decodes a wave image of any kind SDL's loader reads, to the frame count of its fact chunk
+// where it has one. Nothing when it is no wave, holds too little sound for one device sample,
+// has a rate outside 1000 to 384000 Hz, lasts more than ten minutes (known from its header,
+// before any conversion), would not fit the converter's buffer, or does not convert to as many
+// samples as its length takes.
 std::optional<Clip> decodeWave(const std::uint8_t* bytes, std::size_t size);
 
 // The clip of the wave file at path, decoded at its first play and again only after the file's

@@ -54,6 +54,7 @@ struct WaveParts {
     std::uint16_t blockAlign = 0;        // 0: one frame of PCM
     std::vector<std::uint8_t> fmtExtra;  // what follows the 16 bytes of the format chunk
     std::vector<std::uint8_t> data;
+    std::int64_t factFrames = -1;  // the frame count of a fact chunk after the format; -1: none
     std::int64_t dataField = -1;  // the data chunk's length field; -1: its true length
     std::int64_t riffField = -1;  // the RIFF length field; -1: its true length
     bool dataFirst = false;       // the data chunk before the format chunk
@@ -79,6 +80,11 @@ QByteArray waveImage(const WaveParts& p) {
     format.u16(align);
     format.u16(p.bits);
     format.append(p.fmtExtra);
+    if (p.factFrames >= 0) {
+        format.tag("fact");
+        format.u32(4);
+        format.u32(std::uint64_t(p.factFrames));
+    }
     LittleEndian data;
     data.tag("data");
     data.u32(p.dataField >= 0 ? std::uint64_t(p.dataField) : p.data.size());
@@ -569,6 +575,12 @@ private slots:
         QTest::newRow("float") << waveImage(floats) << 200 << 8192;
         QTest::newRow("IMA ADPCM") << waveImage(imaAdpcm(10)) << 229 << 0;
         QTest::newRow("MS ADPCM") << waveImage(msAdpcm(10)) << 227 << 0;
+        WaveParts ima = imaAdpcm(10), ms = msAdpcm(10), pcmFact = pcm16(22050, 6615);
+        ima.factFrames = ms.factFrames = 4410;
+        QTest::newRow("IMA ADPCM ending where its fact chunk says") << waveImage(ima) << 200 << 0;
+        QTest::newRow("MS ADPCM ending where its fact chunk says") << waveImage(ms) << 200 << 0;
+        pcmFact.factFrames = 0;
+        QTest::newRow("a fact chunk left at zero") << waveImage(pcmFact) << 300 << 8000;
         WaveParts cut = pcm16(22050, 6615);
         cut.dataField = 1000000;
         QTest::newRow("data length past the end") << waveImage(cut) << 300 << 8000;
