@@ -67,16 +67,22 @@ std::optional<std::vector<std::int16_t>> toDeviceSamples(const SDL_AudioSpec& sp
     return std::vector<std::int16_t>(work.begin(), work.begin() + made);
 }
 
+// What tells a file's bytes may have changed. Size and modification time alone miss a copy that
+// kept its times put in the file's place (another inode) and bytes rewritten with the old times
+// put back (the change time moves with every write and cannot be set back).
 struct FileStamp {
-    std::int64_t size;
-    std::int64_t modifiedNs;
+    std::uint64_t device, inode;
+    std::int64_t size, modifiedNs, changedNs;
     bool operator==(const FileStamp&) const = default;
 };
+
+std::int64_t nanoseconds(const timespec& t) { return std::int64_t(t.tv_sec) * 1000000000 + t.tv_nsec; }
 
 std::optional<FileStamp> stampOf(const std::string& path) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
-    return FileStamp{std::int64_t(st.st_size), std::int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+    return FileStamp{std::uint64_t(st.st_dev), std::uint64_t(st.st_ino), std::int64_t(st.st_size),
+                     nanoseconds(st.st_mtim), nanoseconds(st.st_ctim)};
 }
 
 struct FileEntry {

@@ -24,8 +24,9 @@ struct Clip {
 // samples as its length takes.
 std::optional<Clip> decodeWave(const std::uint8_t* bytes, std::size_t size);
 
-// The clip of the wave file at path, decoded at its first play and again only after the file's
-// size or modification time changed; null when the file is missing or no playable wave.
+// The clip of the wave file at path, decoded at its first play and again only after the file
+// changed (its size, modification or change time, or another file under its name); null when
+// the file is missing or no playable wave.
 const Clip* fileClip(const std::string& path);
 // The clip of an in-memory wave image, decoded the first time these bytes are seen; null when
 // they are no playable wave.

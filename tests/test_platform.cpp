@@ -687,8 +687,8 @@ private slots:
         QVERIFY(!played[0].audible && !played[1].audible && played[2].audible);
     }
 
-    // A file is read again only once its size or modification time changed; while both stay,
-    // new bytes behind the same stamp are not even read.
+    // A file is read again once it changed, even where its size and modification time say
+    // nothing: another file put in its place, or its bytes rewritten, with the old times put back.
     void fileWavesAreReadAgainOnlyWhenChanged() {
         testenv::ProgramFolder folder;
         const std::string path = folder.file("CHANGE.WAV");
@@ -703,18 +703,17 @@ private slots:
             ::stat(path.c_str(), &st);
             return st;
         };
-        auto putBackTimes = [&](const struct stat& old) {
+        auto putBackTimes = [&](const std::string& file, const struct stat& old) {
             const timespec times[2] = {old.st_atim, old.st_mtim};
-            QVERIFY(::utimensat(AT_FDCWD, path.c_str(), times, 0) == 0);
+            QVERIFY(::utimensat(AT_FDCWD, file.c_str(), times, 0) == 0);
         };
         write(wave(300));
         QCOMPARE(heldFor(), 300);
         const struct stat before = statOf();
-        write(std::vector<std::uint8_t>(wave(300).size(), 0xEE));  // the same size, no wave
-        putBackTimes(before);
-        QCOMPARE(heldFor(), 300);
-        const timespec later[2] = {before.st_atim, {before.st_mtim.tv_sec + 2, before.st_mtim.tv_nsec}};
-        QVERIFY(::utimensat(AT_FDCWD, path.c_str(), later, 0) == 0);
+        // A copy that keeps its times, of the same size, no wave, put in place of the file.
+        folder.write("CHANGE.NEW", std::string(wave(300).size(), '\xEE'));
+        putBackTimes(folder.file("CHANGE.NEW"), before);
+        QVERIFY(::rename(folder.file("CHANGE.NEW").c_str(), path.c_str()) == 0);
         QCOMPARE(heldFor(), DefaultSoundMs);
         write(wave(450));
         QCOMPARE(heldFor(), 450);
@@ -724,7 +723,7 @@ private slots:
         QCOMPARE(heldFor(), 200);
         const struct stat shorter = statOf();
         write(wave(450));  // another size, the old times put back
-        putBackTimes(shorter);
+        putBackTimes(path, shorter);
         QCOMPARE(heldFor(), 450);
     }
 
