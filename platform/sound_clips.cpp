@@ -19,8 +19,8 @@ namespace {
 // wave is made to be heard, and SDL's resampler goes wrong near 4.2 MHz.
 constexpr int MinRate = 1000;
 constexpr int MaxRate = 384000;
-// No sound of the programs is longer; a longer wave would hold a synchronous caller, and its
-// conversion gigabytes, for nothing.
+// A longer wave is no sound effect; it would hold a synchronous caller, and its conversion
+// gigabytes, for nothing.
 constexpr std::uint32_t MaxSeconds = 600;
 // In-memory images kept decoded; the machine plays four, more only come and go.
 constexpr std::size_t KeptImages = 16;

@@ -617,8 +617,9 @@ private slots:
         QVERIFY(plat::sound::recorded()[0].audible && plat::sound::recorded()[1].audible);
     }
 
-    // What is no wave, holds no sound, or would hold the caller for hours is no sound to play:
-    // an image stays silent, a file sounds the default sound unless the caller says not to.
+    // What is no wave, holds no sound, would hold the caller for long or cannot be converted
+    // right is no sound to play: an image stays silent, a file sounds the default sound unless
+    // the caller says not to.
     void unplayableWaves_data() {
         QTest::addColumn<QByteArray>("wave");
         QTest::newRow("empty") << QByteArray();
