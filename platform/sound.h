@@ -17,7 +17,8 @@ enum : unsigned {
 
 // Plays the wave file at path (flags without Memory). A missing or unreadable file plays the
 // default sound unless NoDefault is set. A new sound ends the one playing. A file is read and
-// decoded at its first play and again only when its size or modification time changes.
+// decoded at its first play and again only when it changes: its size, its modification or
+// change time, or another file put under its name.
 void play(const std::string& path, unsigned flags);
 // Plays an in-memory wave image (flags with Memory). An empty or broken image is silent
 // when NoDefault is set. The bytes are copied, so the buffer may change afterwards; the same

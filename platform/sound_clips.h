@@ -10,19 +10,23 @@ namespace plat::sound {
 
 constexpr int DeviceRate = 22050;
 
-// A decoded wave: 16-bit mono samples at DeviceRate, and its length as the wave's own frames
-// and rate give it.
+// A decoded wave: 16-bit mono samples at DeviceRate (holding no more room than they take),
+// and its length as the wave's own frames and rate give it.
 struct Clip {
     std::vector<std::int16_t> samples;
     int lengthMs = 0;
 };
 
-// Decodes a wave image of any kind SDL's loader reads; nothing when it is no wave, holds no
-// sound, or would not fit the device queue or a wait in milliseconds.
+// Decodes a wave image of any kind SDL's loader reads, to the frame count of its fact chunk
+// where it has one. Nothing when it is no wave, holds too little sound for one device sample,
+// has a rate outside 1000 to 384000 Hz, lasts more than ten minutes (known from its header,
+// before any conversion), would not fit the converter's buffer, or does not convert to as many
+// samples as its length takes.
 std::optional<Clip> decodeWave(const std::uint8_t* bytes, std::size_t size);
 
-// The clip of the wave file at path, decoded at its first play and again only after the file's
-// size or modification time changed; null when the file is missing or no playable wave.
+// The clip of the wave file at path, decoded at its first play and again only after the file
+// changed (its size, modification or change time, or another file under its name); null when
+// the file is missing or no playable wave.
 const Clip* fileClip(const std::string& path);
 // The clip of an in-memory wave image, decoded the first time these bytes are seen; null when
 // they are no playable wave.

@@ -54,6 +54,7 @@ struct WaveParts {
     std::uint16_t blockAlign = 0;        // 0: one frame of PCM
     std::vector<std::uint8_t> fmtExtra;  // what follows the 16 bytes of the format chunk
     std::vector<std::uint8_t> data;
+    std::int64_t factFrames = -1;  // the frame count of a fact chunk after the format; -1: none
     std::int64_t dataField = -1;  // the data chunk's length field; -1: its true length
     std::int64_t riffField = -1;  // the RIFF length field; -1: its true length
     bool dataFirst = false;       // the data chunk before the format chunk
@@ -79,6 +80,11 @@ QByteArray waveImage(const WaveParts& p) {
     format.u16(align);
     format.u16(p.bits);
     format.append(p.fmtExtra);
+    if (p.factFrames >= 0) {
+        format.tag("fact");
+        format.u32(4);
+        format.u32(std::uint64_t(p.factFrames));
+    }
     LittleEndian data;
     data.tag("data");
     data.u32(p.dataField >= 0 ? std::uint64_t(p.dataField) : p.data.size());
@@ -542,11 +548,20 @@ private slots:
         QTest::newRow("16-bit at the device rate") << waveImage(pcm16(22050, 6615)) << 300 << 8000;
         QTest::newRow("16-bit at half the rate") << waveImage(pcm16(11025, 5512)) << 500 << 8000;
         QTest::newRow("16-bit at 44100") << waveImage(pcm16(44100, 11025)) << 250 << 8000;
+        QTest::newRow("16-bit at 384000") << waveImage(pcm16(384000, 38400)) << 100 << 8000;
+        WaveParts song;
+        song.channels = 2;
+        song.rate = 44100;
+        song.data = frames(441000, {0x40, 0x1F, 0x40, 0x1F});
+        QTest::newRow("ten seconds of stereo at 44100") << waveImage(song) << 10000 << 8000;
         WaveParts eightBit;
         eightBit.bits = 8;
         eightBit.rate = 8000;
         eightBit.data = frames(8000, {192});
         QTest::newRow("8-bit at 8000") << waveImage(eightBit) << 1000 << 16384;
+        eightBit.rate = 1000;
+        eightBit.data = frames(600000, {192});
+        QTest::newRow("ten minutes at 1000 Hz") << waveImage(eightBit) << 600000 << 16384;
         WaveParts stereo;
         stereo.channels = 2;
         stereo.data = frames(4410, {0x40, 0x1F, 0, 0});
@@ -567,6 +582,12 @@ private slots:
         QTest::newRow("float") << waveImage(floats) << 200 << 8192;
         QTest::newRow("IMA ADPCM") << waveImage(imaAdpcm(10)) << 229 << 0;
         QTest::newRow("MS ADPCM") << waveImage(msAdpcm(10)) << 227 << 0;
+        WaveParts ima = imaAdpcm(10), ms = msAdpcm(10), pcmFact = pcm16(22050, 6615);
+        ima.factFrames = ms.factFrames = 4410;
+        QTest::newRow("IMA ADPCM ending where its fact chunk says") << waveImage(ima) << 200 << 0;
+        QTest::newRow("MS ADPCM ending where its fact chunk says") << waveImage(ms) << 200 << 0;
+        pcmFact.factFrames = 0;
+        QTest::newRow("a fact chunk left at zero") << waveImage(pcmFact) << 300 << 8000;
         WaveParts cut = pcm16(22050, 6615);
         cut.dataField = 1000000;
         QTest::newRow("data length past the end") << waveImage(cut) << 300 << 8000;
@@ -586,6 +607,7 @@ private slots:
         QVERIFY(clip);
         QCOMPARE(clip->lengthMs, lengthMs);
         QVERIFY(std::abs(double(clip->samples.size()) * 1000 / plat::sound::DeviceRate - lengthMs) <= 1);
+        QCOMPARE(clip->samples.capacity(), clip->samples.size());  // nothing kept of the converter's work
         QVERIFY2(std::abs(deviceSampleAtMiddle(*clip) - level) <= 40 + level / 100,
                  qPrintable(QString::number(deviceSampleAtMiddle(*clip))));
         QCOMPARE(plat::sound::waveLengthMs(bytes), lengthMs);
@@ -602,8 +624,9 @@ private slots:
         QVERIFY(plat::sound::recorded()[0].audible && plat::sound::recorded()[1].audible);
     }
 
-    // What is no wave, holds no sound, or would hold the caller for hours is no sound to play:
-    // an image stays silent, a file sounds the default sound unless the caller says not to.
+    // What is no wave, holds no sound, would hold the caller for long or cannot be converted
+    // right is no sound to play: an image stays silent, a file sounds the default sound unless
+    // the caller says not to.
     void unplayableWaves_data() {
         QTest::addColumn<QByteArray>("wave");
         QTest::newRow("empty") << QByteArray();
@@ -625,6 +648,10 @@ private slots:
         QTest::newRow("no rate") << waveImage(p);
         p = pcm16(999, 999);
         QTest::newRow("a second at 999 Hz") << waveImage(p);
+        QTest::newRow("at 4194301 Hz, where the resampler overflows") << waveImage(pcm16(4194301, 160));
+        QTest::newRow("a second at 384001 Hz") << waveImage(pcm16(384001, 384001));
+        QTest::newRow("50 frames at 2 MHz") << waveImage(pcm16(2000000, 50));
+        QTest::newRow("ten frames at 384000 Hz, less than a device sample") << waveImage(pcm16(384000, 10));
         p = pcm16(22050, 100);
         p.bits = 12;
         QTest::newRow("12-bit samples") << waveImage(p);
@@ -647,6 +674,8 @@ private slots:
         hours.rate = 1000;
         hours.data.assign(12000000, 128);
         QTest::newRow("hours at 1000 Hz, beyond one queue") << waveImage(hours);
+        hours.data.resize(11000000);
+        QTest::newRow("three hours at 1000 Hz, within one queue") << waveImage(hours);
     }
     void unplayableWaves() {
         QFETCH(QByteArray, wave);
@@ -666,8 +695,8 @@ private slots:
         QVERIFY(!played[0].audible && !played[1].audible && played[2].audible);
     }
 
-    // A file is read again only once its size or modification time changed; while both stay,
-    // new bytes behind the same stamp are not even read.
+    // A file is read again once it changed, even where its size and modification time say
+    // nothing: another file put in its place, or its bytes rewritten, with the old times put back.
     void fileWavesAreReadAgainOnlyWhenChanged() {
         testenv::ProgramFolder folder;
         const std::string path = folder.file("CHANGE.WAV");
@@ -677,16 +706,22 @@ private slots:
             plat::sound::play(path, plat::sound::Sync);
             return int(plat::GetTickCount() - t0);
         };
+        auto statOf = [&] {
+            struct stat st {};
+            ::stat(path.c_str(), &st);
+            return st;
+        };
+        auto putBackTimes = [&](const std::string& file, const struct stat& old) {
+            const timespec times[2] = {old.st_atim, old.st_mtim};
+            QVERIFY(::utimensat(AT_FDCWD, file.c_str(), times, 0) == 0);
+        };
         write(wave(300));
         QCOMPARE(heldFor(), 300);
-        struct stat before {};
-        QVERIFY(::stat(path.c_str(), &before) == 0);
-        write(std::vector<std::uint8_t>(wave(300).size(), 0xEE));  // the same size, no wave
-        const timespec times[2] = {before.st_atim, before.st_mtim};
-        QVERIFY(::utimensat(AT_FDCWD, path.c_str(), times, 0) == 0);
-        QCOMPARE(heldFor(), 300);
-        const timespec later[2] = {before.st_atim, {before.st_mtim.tv_sec + 2, before.st_mtim.tv_nsec}};
-        QVERIFY(::utimensat(AT_FDCWD, path.c_str(), later, 0) == 0);
+        const struct stat before = statOf();
+        // A copy that keeps its times, of the same size, no wave, put in place of the file.
+        folder.write("CHANGE.NEW", std::string(wave(300).size(), '\xEE'));
+        putBackTimes(folder.file("CHANGE.NEW"), before);
+        QVERIFY(::rename(folder.file("CHANGE.NEW").c_str(), path.c_str()) == 0);
         QCOMPARE(heldFor(), DefaultSoundMs);
         write(wave(450));
         QCOMPARE(heldFor(), 450);
@@ -694,6 +729,10 @@ private slots:
         QCOMPARE(heldFor(), DefaultSoundMs);
         write(wave(200));
         QCOMPARE(heldFor(), 200);
+        const struct stat shorter = statOf();
+        write(wave(450));  // another size, the old times put back
+        putBackTimes(path, shorter);
+        QCOMPARE(heldFor(), 450);
     }
 
     // An image is known by its bytes, not by its buffer: the same buffer changed is a new sound,
@@ -703,6 +742,8 @@ private slots:
         QCOMPARE(plat::sound::waveLengthMs(buffer), 300);
         buffer = wave(500);
         QCOMPARE(plat::sound::waveLengthMs(buffer), 500);
+        QCOMPARE(plat::sound::waveLengthMs(wave(600, 11025)), 600);  // as many bytes as 300 ms at 22050
+        QCOMPARE(plat::sound::waveLengthMs(wave(300)), 300);
         for (int ms = 10; ms < 400; ms += 10) QCOMPARE(plat::sound::waveLengthMs(wave(ms)), ms);
         buffer.back() = 1;  // the same length, other bytes
         QCOMPARE(plat::sound::waveLengthMs(buffer), 500);
