@@ -93,7 +93,8 @@ public:
     void click() { if (isEnabled() && onClick) onClick(); }
 };
 
-// A transparent area that reports clicks (a label with no caption and no background).
+// A transparent area that reports clicks (a label with no caption and no background). It paints
+// nothing, so drawing under it reaches the window as if it were not there.
 class ClickArea : public QWidget {
     Q_OBJECT
 public:
