@@ -1,6 +1,7 @@
 #include "form.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QExposeEvent>
@@ -12,8 +13,9 @@
 #include <QScreen>
 #include <QStyleHints>
 #include <QWindow>
-#include <utility>
 #include <algorithm>
+#include <cstring>
+#include <utility>
 
 namespace plat {
 
@@ -44,6 +46,12 @@ public:
         setFocusPolicy(Qt::StrongFocus);
     }
 
+    // Puts a changed part of the surface on the window now.
+    void present(const QRect& r) {
+        if (r.isEmpty()) return;
+        if (!presentDirectly(r)) repaint(r);
+    }
+
 protected:
     void paintEvent(QPaintEvent* e) override {
         QPainter p(this);
@@ -58,6 +66,61 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent*) override {}
 
 private:
+    // A part that no control covers goes straight from the surface into the window's backing
+    // store and out to the window system: the pixels a paint event would copy, without the widget
+    // repaint around it, which after every wait between two animation frames costs several times
+    // the copy. False (nothing done) where only a repaint can show the part.
+    bool presentDirectly(const QRect& r) {
+        QWindow* native = window()->windowHandle();
+        QBackingStore* store = backingStore();
+        if (!native || !native->isExposed() || !store || !shownAsPlainArea() ||
+            !surface_.image().rect().contains(r) || coveredByControl(r))
+            return false;
+        const QRect target = r.translated(mapTo(window(), QPoint(0, 0)));
+        const QRegion region(target);
+        store->beginPaint(region);
+        QImage* shown = writableImage(store->paintDevice(), target);
+        if (shown) copyRows(surface_.image(), r, *shown, target.topLeft());
+        store->endPaint();
+        if (shown) store->flush(region, native);
+        return shown != nullptr;
+    }
+
+    bool shownAsPlainArea() const {
+        return isVisible() && updatesEnabled() && !testAttribute(Qt::WA_NativeWindow);
+    }
+
+    // The backing store's picture where it takes the surface's pixels as they are: one device
+    // pixel per pixel, 32-bit with opaque colours meaning the same, holding the target, and no
+    // painter at work on it.
+    static QImage* writableImage(QPaintDevice* device, const QRect& target) {
+        if (!device || device->devType() != QInternal::Image || device->paintingActive()) return nullptr;
+        auto* image = static_cast<QImage*>(device);
+        const QImage::Format f = image->format();
+        const bool sameBits = f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 ||
+                              f == QImage::Format_ARGB32_Premultiplied;
+        if (!sameBits || image->devicePixelRatio() != 1.0 || !image->rect().contains(target)) return nullptr;
+        return image;
+    }
+
+    static void copyRows(const QImage& from, const QRect& r, QImage& to, const QPoint& at) {
+        const qsizetype bytes = qsizetype(r.width()) * 4;
+        for (int row = 0; row < r.height(); ++row)
+            std::memcpy(to.scanLine(at.y() + row) + at.x() * 4, from.constScanLine(r.y() + row) + r.x() * 4, size_t(bytes));
+    }
+
+    // Whether a shown control lies over part of r, so that only a repaint keeps it on top. A click
+    // area paints nothing and covers nothing.
+    bool coveredByControl(const QRect& r) const {
+        for (QObject* child : children()) {
+            auto* control = qobject_cast<QWidget*>(child);
+            if (control && control->isVisible() && control->geometry().intersects(r) && !control->isWindow() &&
+                !qobject_cast<ClickArea*>(control))
+                return true;
+        }
+        return false;
+    }
+
     // The second press of a double click is a double click, not a MouseDown of its own; Qt only
     // says so after the press, so the press is judged by the same time and distance rules.
     bool secondPressOfDoubleClick(const QMouseEvent* e) {
@@ -306,7 +369,7 @@ void Form::batch(const std::function<void()>& draw) {
     batching_ = false;
     const QRect r = pending_;
     pending_ = QRect();
-    if (!r.isEmpty()) canvas_->repaint(r);
+    canvas_->present(r);
 }
 
 void Form::present(const QRect& r) {
@@ -314,7 +377,7 @@ void Form::present(const QRect& r) {
         pending_ |= r;
         return;
     }
-    if (!r.isEmpty()) canvas_->repaint(r);
+    canvas_->present(r);
 }
 
 void Form::setCaption(const std::string& caption) { setWindowTitle(latin1(caption)); }

@@ -110,7 +110,8 @@ private:
     std::function<void()> gotFocus_;
 };
 
-// A transparent area that reports clicks (a label with no caption and no background).
+// A transparent area that reports clicks (a label with no caption and no background). It paints
+// nothing, so drawing under it reaches the window as if it were not there.
 class ClickArea : public QWidget {
     Q_OBJECT
 public:

@@ -834,6 +834,53 @@ private slots:
         QCOMPARE(form.drawingArea()->grab().toImage().convertToFormat(QImage::Format_RGB32), form.surface().image());
     }
 
+    // A drawing reaches the window as its own rectangle and a batch as one rectangle, the union of
+    // its drawings, with the controls over the drawing area on top; a refresh sends the whole
+    // area. The surface turns grey unannounced first, so grey shows where the window took pixels.
+    void formSendsTheWindowOnlyWhatADrawingChanged_data() {
+        QTest::addColumn<QList<QRect>>("drawn");  // blue blocks drawn in one batch; none: a refresh
+        QTest::addColumn<QRect>("sent");          // the part of the drawing area the window takes
+        QTest::newRow("one block") << QList<QRect>{{2, 2, 10, 10}} << QRect(2, 2, 10, 10);
+        QTest::newRow("a batch as one rectangle") << QList<QRect>{{2, 2, 4, 4}, {20, 10, 4, 4}} << QRect(2, 2, 22, 12);
+        QTest::newRow("over a picture") << QList<QRect>{{35, 0, 25, 20}} << QRect(35, 0, 25, 20);
+        QTest::newRow("over a filled caption") << QList<QRect>{{35, 20, 25, 20}} << QRect(35, 20, 25, 20);
+        QTest::newRow("over a click area") << QList<QRect>{{0, 20, 20, 20}} << QRect(0, 20, 20, 20);
+        QTest::newRow("refresh") << QList<QRect>{} << QRect(0, 0, 60, 40);
+    }
+    void formSendsTheWindowOnlyWhatADrawingChanged() {
+        QFETCH(QList<QRect>, drawn);
+        QFETCH(QRect, sent);
+        constexpr Color Brown = rgb(128, 64, 0), Grey = rgb(128, 128, 128), Blue = rgb(0, 0, 255);
+        constexpr Color Red = rgb(255, 0, 0), Yellow = rgb(255, 255, 0);
+        plat::Form form(60, 40, false);
+        form.setBackColor(Brown);
+        const QRect picture(40, 5, 10, 10), caption(40, 25, 10, 10);
+        form.addImage(picture.x(), picture.y())->setPicture(plat::Surface(picture.width(), picture.height(), Red));
+        form.addCaption(caption.x(), caption.y(), caption.width(), caption.height())->setBackColor(Yellow);
+        form.addClickArea(5, 25, 10, 10);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+        form.surface().image().fill(plat::toQRgb(Grey));
+        form.background().fill(Grey);  // shows at the next refresh
+        if (drawn.isEmpty()) form.refresh();
+        form.batch([&] {
+            for (const QRect& b : drawn) form.surface().fillRect(b.left(), b.top(), b.right(), b.bottom(), Blue);
+        });
+
+        const QImage shown = QGuiApplication::primaryScreen()->grabWindow(form.winId()).toImage();
+        const QPoint area = form.drawingArea()->mapTo(&form, QPoint(0, 0));
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 60; ++x) {
+                Color want = Brown;
+                if (picture.contains(x, y)) want = Red;
+                else if (caption.contains(x, y)) want = Yellow;
+                else if (sent.contains(x, y)) want = form.surface().pixel(x, y);
+                if (plat::fromQRgb(shown.pixel(area + QPoint(x, y))) != want)
+                    QFAIL(qPrintable(QString("(%1, %2) differs").arg(x).arg(y)));
+            }
+    }
+
     void keysReachTheFormWithTheRuntimesCodes_data() {
         QTest::addColumn<int>("qtKey");
         QTest::addColumn<int>("modifiers");
