@@ -1,5 +1,6 @@
 // Resident memory and scroll-step times of the banner with the longest text its box accepts:
 // 65,535 'W', entered through the Banner Text dialog as a player would.
+#include "app.h"
 #include "custombanner.h"
 #include "graphics.h"
 #include "state.h"
@@ -66,6 +67,7 @@ void timeSteps(zephran::Slots& w, int steps, const char* what) {
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    plat::prepareProcess();
     QApplication app(argc, argv);
     testenv::Machine machine;
     zephran::Slots& w = machine.w();

@@ -1,4 +1,5 @@
 // Times a full repaint of the machine window and the drawing of one payout count-up step.
+#include "app.h"
 #include "state.h"
 #include "testenv.h"
 
@@ -22,6 +23,7 @@ double microsecondsPerRun(int runs, const std::function<void()>& run) {
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    plat::prepareProcess();
     QApplication app(argc, argv);
     testenv::Machine machine;
     zephran::Slots& w = machine.w();

@@ -1,6 +1,7 @@
 // Real spins on the real clock, sound silent: per Spin Speed, the wheel animation's wall time
 // against its paced minimum of 94 x (SpinDelay + 1) ms, and the processor time of the spin; then
 // the processor time of one play of an in-memory wave and of a wave file, first and later plays.
+#include "app.h"
 #include "clock.h"
 #include "files.h"
 #include "random.h"
@@ -128,6 +129,7 @@ void printPlayCosts(const testenv::ProgramFolder& folder) {
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    plat::prepareProcess();
     QApplication app(argc, argv);
     testenv::Machine machine;
     // Real time, real random stops; the recorder stays as the silent sound backend (the spin

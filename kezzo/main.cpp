@@ -6,6 +6,7 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    plat::prepareProcess();
     QApplication app(argc, argv);
     plat::initApplication(app);
     plat::sound::useDevice();

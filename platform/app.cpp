@@ -31,6 +31,12 @@ public:
 
 }  // namespace
 
+void prepareProcess() {
+    // Qt's own event loop in place of GLib's: a spin or a count-up passes pending events once a
+    // step, and GLib's pass costs that step several times more processor.
+    qputenv("QT_NO_GLIB", "1");
+}
+
 void initApplication(QApplication& app) {
     static bool done = false;
     if (done) return;

@@ -7,6 +7,8 @@ class QApplication;
 
 namespace plat {
 
+// What the process settles before its application object exists; the first call of main.
+void prepareProcess();
 // Font substitutions, the F1 key and the random seed (once).
 void initApplication(QApplication& app);
 // Ends the program at once with the exit status, closing every window.
