@@ -2,7 +2,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
@@ -72,19 +74,27 @@ Descriptor openRegular(const std::string& path, int flags) {
     return fd;
 }
 
-// Up to n bytes from offset on (fewer at the end of the file); nothing on an error.
-std::optional<Bytes> readFrom(const Descriptor& fd, std::int64_t offset, std::size_t n) {
+// Reads into n bytes at to, from offset on, until they are full or the file ends; the count
+// read, or nothing on an error.
+std::optional<std::size_t> readInto(const Descriptor& fd, std::int64_t offset, std::uint8_t* to, std::size_t n) {
     if (offset < 0) return std::nullopt;
-    Bytes bytes(n);
     std::size_t done = 0;
     while (done < n) {
-        const ssize_t got = ::pread(fd.get(), bytes.data() + done, n - done, off_t(offset) + off_t(done));
+        const ssize_t got = ::pread(fd.get(), to + done, n - done, off_t(offset) + off_t(done));
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) return std::nullopt;
         if (got == 0) break;
         done += std::size_t(got);
     }
-    bytes.resize(done);
+    return done;
+}
+
+// Up to n bytes from offset on (fewer at the end of the file); nothing on an error.
+std::optional<Bytes> readFrom(const Descriptor& fd, std::int64_t offset, std::size_t n) {
+    Bytes bytes(n);
+    const auto got = readInto(fd, offset, bytes.data(), n);
+    if (!got) return std::nullopt;
+    bytes.resize(*got);
     return bytes;
 }
 
@@ -102,18 +112,28 @@ bool writeAllAt(const Descriptor& fd, std::int64_t offset, const Bytes& bytes) {
 
 }  // namespace
 
-std::optional<Bytes> readFile(const std::string& path) {
+std::optional<Bytes> readFile(const std::string& path, std::size_t maxBytes) {
     const Descriptor fd = openRegular(path, O_RDONLY);
     struct stat st {};
-    if (!fd || ::fstat(fd.get(), &st) != 0) return std::nullopt;
-    Bytes all;
-    // The size is a first guess only: the file may grow while it is read.
-    for (std::size_t chunk = std::size_t(st.st_size) + 1;; chunk = 1 << 16) {
-        const auto part = readFrom(fd, std::int64_t(all.size()), chunk);
-        if (!part) return std::nullopt;
-        all.insert(all.end(), part->begin(), part->end());
-        if (part->size() < chunk) return all;
+    if (!fd || ::fstat(fd.get(), &st) != 0 || std::uint64_t(st.st_size) > maxBytes) return std::nullopt;
+    // One buffer of the file's size; it grows only when the file grows while it is read.
+    Bytes all(std::size_t(st.st_size));
+    std::size_t done = 0;
+    for (;;) {
+        const auto got = readInto(fd, std::int64_t(done), all.data() + done, all.size() - done);
+        if (!got) return std::nullopt;
+        done += *got;
+        if (done < all.size()) break;  // the file ended early: it shrank
+        std::uint8_t next;
+        const auto more = readInto(fd, std::int64_t(done), &next, 1);
+        if (!more) return std::nullopt;
+        if (*more == 0) break;
+        if (done == maxBytes) return std::nullopt;
+        all.resize(std::min(maxBytes, std::max(done + 1, done + done / 2)));
+        all[done++] = next;
     }
+    all.resize(done);
+    return all;
 }
 
 std::optional<Bytes> readAt(const std::string& path, std::int64_t offset, std::size_t n) {

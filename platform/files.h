@@ -1,6 +1,7 @@
 // Program-folder files: the folder, case-insensitive lookup of data files, and whole-file and in-place access.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -19,8 +20,9 @@ std::string dataPath(const std::string& name);
 bool fileExists(const std::string& path);
 // Data files are read only when they are regular files, opened without waiting: a pipe or a
 // device under a data file's name counts as a file that cannot be read.
-// Whole contents, or nothing when the file cannot be read.
-std::optional<Bytes> readFile(const std::string& path);
+// Whole contents, or nothing when the file cannot be read or holds more than maxBytes (a file
+// that is larger when it is opened is not read at all).
+std::optional<Bytes> readFile(const std::string& path, std::size_t maxBytes = SIZE_MAX);
 // Reads up to n bytes at offset; fewer when the file is shorter; nothing on an error.
 std::optional<Bytes> readAt(const std::string& path, std::int64_t offset, std::size_t n);
 // The size in bytes of a file; nothing when it is no file.

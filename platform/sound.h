@@ -1,11 +1,17 @@
 // Wave sound with the multimedia call's meaning: one sound at a time, from a file or an in-memory wave image.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace plat::sound {
+
+// A wave file or image larger than this is no playable wave, and such a file is not read: it is
+// more than three minutes of CD-quality stereo, hundreds of times the longest sound either
+// program plays.
+constexpr std::size_t MaxWaveBytes = std::size_t(32) << 20;
 
 // Flag bits of a play request.
 enum : unsigned {

@@ -7,6 +7,7 @@
 #include "msgbox.h"
 #include "setup.h"
 #include "slots.h"
+#include "sound.h"
 #include "state.h"
 #include "themes.h"
 
@@ -47,9 +48,10 @@ bool picturesReadable() {
 
 std::vector<std::uint8_t> LoadWaveFile(const std::string& name) {
     const std::string path = plat::dataPath(name);
-    // A missing file is created empty; its sound then stays silent for the run.
+    // A missing file is created empty, and a file too large to be a sound is left as it is
+    // unread; either sound then stays silent for the run.
     if (!plat::touchFile(path)) return {};
-    return plat::readFile(path).value_or(std::vector<std::uint8_t>{});
+    return plat::readFile(path, plat::sound::MaxWaveBytes).value_or(std::vector<std::uint8_t>{});
 }
 
 Slots* StartUp(const std::string& programFolder) {
