@@ -21,6 +21,7 @@
 #include <climits>
 #include <cstring>
 #include <fcntl.h>
+#include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -126,14 +127,17 @@ WaveParts imaAdpcm(int blocks) {
     return p;
 }
 
-WaveParts msAdpcm(int blocks) {
+// MS ADPCM blocks of 256 bytes that hold one level throughout: every block header gives both
+// of its samples at the level, and its nibbles, all zero, keep it under predictor 0.
+WaveParts msAdpcm(int blocks, std::uint16_t channels = 1, std::int16_t level = 0) {
     WaveParts p;
     p.tag = 2;
     p.bits = 4;
+    p.channels = channels;
     p.blockAlign = 256;
     LittleEndian extra;
-    extra.u16(32);   // bytes that follow
-    extra.u16(500);  // frames a block
+    extra.u16(32);                                 // bytes that follow
+    extra.u16((256 - 7 * channels) * 2 / channels + 2);  // frames a block
     extra.u16(7);
     const int coefficients[7][2] = {{256, 0}, {512, -256}, {0, 0}, {192, 64}, {240, 0}, {460, -208}, {392, -232}};
     for (const auto& c : coefficients) {
@@ -142,7 +146,39 @@ WaveParts msAdpcm(int blocks) {
     }
     p.fmtExtra = extra.bytes;
     p.data.assign(std::size_t(blocks) * 256, 0);
-    for (int b = 0; b < blocks; ++b) p.data[std::size_t(b) * 256 + 1] = 16;  // the block's first delta
+    for (int b = 0; b < blocks; ++b) {
+        std::uint8_t* header = p.data.data() + std::size_t(b) * 256;
+        for (int c = 0; c < channels; ++c) {
+            header[channels + 2 * c] = 16;  // the first delta
+            for (int sample : {3, 5}) {
+                header[sample * channels + 2 * c] = std::uint8_t(level);
+                header[sample * channels + 2 * c + 1] = std::uint8_t(level >> 8);
+            }
+        }
+    }
+    return p;
+}
+
+// The byte of an MS ADPCM block header that names a channel's predictor.
+std::uint8_t& predictorOf(WaveParts& p, int block, int channel) {
+    return p.data[std::size_t(block) * p.blockAlign + std::size_t(channel)];
+}
+
+// 24-bit stereo PCM in the extensible format, both channels at 8000.
+WaveParts extensible24(std::uint16_t blockAlign = 0) {
+    WaveParts p;
+    p.tag = 0xFFFE;
+    p.channels = 2;
+    p.rate = 48000;
+    p.bits = 24;
+    p.blockAlign = blockAlign;
+    LittleEndian extra;
+    extra.u16(22);  // bytes that follow
+    extra.u16(24);  // valid bits
+    extra.u32(3);   // front left and right
+    extra.append({1, 0, 0, 0, 0, 0, 0x10, 0, 0x80, 0, 0, 0xAA, 0, 0x38, 0x9B, 0x71});  // PCM
+    p.fmtExtra = extra.bytes;
+    p.data = frames(4800, {0, 0x40, 0x1F, 0, 0x40, 0x1F});
     return p;
 }
 
@@ -157,6 +193,35 @@ int deviceSampleAtMiddle(const plat::sound::Clip& clip) {
 }
 
 constexpr int DefaultSoundMs = 180;
+
+// A field of this process's memory status in kB ("VmRSS:" resident now, "VmHWM:" its peak).
+std::int64_t memoryKb(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    std::int64_t kb = 0;
+    while (status >> key)
+        if (key == field && status >> kb) return kb;
+    return -1;
+}
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int count() const { return count_; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++count_;
+        return false;
+    }
+
+private:
+    int count_ = 0;
+};
+
+// Starts the peak of resident memory afresh from what is resident now.
+bool resetPeakResident() { return bool(std::ofstream("/proc/self/clear_refs") << "5"); }
 }  // namespace
 
 class PlatformTest : public QObject {
@@ -571,6 +636,7 @@ private slots:
         bits24.rate = 48000;
         bits24.data = frames(4800, {0, 0x40, 0x1F});
         QTest::newRow("24-bit at 48000") << waveImage(bits24) << 100 << 8000;
+        QTest::newRow("24-bit stereo, extensible") << waveImage(extensible24()) << 100 << 8000;
         WaveParts bits32;
         bits32.bits = 32;
         bits32.data = frames(2205, {0, 0, 0x40, 0x1F});
@@ -582,6 +648,10 @@ private slots:
         QTest::newRow("float") << waveImage(floats) << 200 << 8192;
         QTest::newRow("IMA ADPCM") << waveImage(imaAdpcm(10)) << 229 << 0;
         QTest::newRow("MS ADPCM") << waveImage(msAdpcm(10)) << 227 << 0;
+        WaveParts msLevel = msAdpcm(10, 1, 8000);
+        predictorOf(msLevel, 9, 0) = 6;  // the last of the seven pairs
+        QTest::newRow("MS ADPCM at a level, the last block under the last predictor") << waveImage(msLevel) << 227 << 8000;
+        QTest::newRow("MS ADPCM stereo at a level") << waveImage(msAdpcm(10, 2, 8000)) << 111 << 8000;
         WaveParts ima = imaAdpcm(10), ms = msAdpcm(10), pcmFact = pcm16(22050, 6615);
         ima.factFrames = ms.factFrames = 4410;
         QTest::newRow("IMA ADPCM ending where its fact chunk says") << waveImage(ima) << 200 << 0;
@@ -656,6 +726,21 @@ private slots:
         p.bits = 12;
         QTest::newRow("12-bit samples") << waveImage(p);
         p = pcm16(22050, 100);
+        p.bits = 24;
+        p.data = frames(300, {0, 0x40, 0x1F});
+        p.blockAlign = 1;
+        QTest::newRow("24-bit mono, block align 1") << waveImage(p);
+        p.channels = 2;
+        p.blockAlign = 3;
+        QTest::newRow("24-bit stereo, block align 3") << waveImage(p);
+        QTest::newRow("24-bit stereo, extensible, block align 3") << waveImage(extensible24(3));
+        p = msAdpcm(10, 1, 8000);
+        predictorOf(p, 4, 0) = 7;
+        QTest::newRow("MS ADPCM naming predictor 7 of 7") << waveImage(p);
+        p = msAdpcm(10, 2, 8000);
+        predictorOf(p, 9, 1) = 7;
+        QTest::newRow("MS ADPCM stereo, predictor 7 for the last block's right channel") << waveImage(p);
+        p = pcm16(22050, 100);
         p.channels = 9;
         p.data = frames(100, std::vector<std::uint8_t>(18, 0x10));
         QTest::newRow("nine channels") << waveImage(p);
@@ -676,6 +761,8 @@ private slots:
         QTest::newRow("hours at 1000 Hz, beyond one queue") << waveImage(hours);
         hours.data.resize(11000000);
         QTest::newRow("three hours at 1000 Hz, within one queue") << waveImage(hours);
+        hours.data.resize(600001);
+        QTest::newRow("ten minutes and one frame at 1000 Hz") << waveImage(hours);
     }
     void unplayableWaves() {
         QFETCH(QByteArray, wave);
@@ -733,6 +820,49 @@ private slots:
         write(wave(450));  // another size, the old times put back
         putBackTimes(path, shorter);
         QCOMPARE(heldFor(), 450);
+
+        // The same file rewritten at its size with its times put back: only its change time
+        // tells, once the clock the file system stamps it by has moved on.
+        const struct stat same = statOf();
+        auto changedSince = [](const struct stat& now, const struct stat& then) {
+            return now.st_ctim.tv_sec != then.st_ctim.tv_sec || now.st_ctim.tv_nsec != then.st_ctim.tv_nsec;
+        };
+        write(wave(900, 11025));  // as many bytes as 450 ms at 22050
+        putBackTimes(path, same);
+        for (int wait = 0; wait < 1000 && !changedSince(statOf(), same); ++wait) {
+            QThread::msleep(1);
+            putBackTimes(path, same);
+        }
+        const struct stat rewritten = statOf();
+        QVERIFY(changedSince(rewritten, same));
+        QVERIFY(rewritten.st_ino == same.st_ino && rewritten.st_size == same.st_size);
+        QVERIFY(rewritten.st_mtim.tv_sec == same.st_mtim.tv_sec && rewritten.st_mtim.tv_nsec == same.st_mtim.tv_nsec);
+        QCOMPARE(heldFor(), 900);
+    }
+
+    // A sound file is sized before it is read: one larger than a sound can be is no playable
+    // wave and costs no memory, however large it is.
+    void soundFilesAreSizedBeforeTheyAreRead_data() {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<int>("heldMs");
+        QTest::newRow("the largest sound file") << qint64(plat::sound::MaxWaveBytes) << 300;
+        QTest::newRow("a byte larger") << qint64(plat::sound::MaxWaveBytes) + 1 << DefaultSoundMs;
+        QTest::newRow("3 GB") << (qint64(3) << 30) << DefaultSoundMs;
+    }
+    void soundFilesAreSizedBeforeTheyAreRead() {
+        QFETCH(qint64, size);
+        QFETCH(int, heldMs);
+        testenv::ProgramFolder folder;
+        const std::vector<std::uint8_t> sound = wave(300);
+        folder.write("LARGE.WAV", std::string(sound.begin(), sound.end()));
+        // A hole after the sound: the file takes no room on the disk.
+        QVERIFY(::truncate(folder.file("LARGE.WAV").c_str(), off_t(size)) == 0);
+        QVERIFY(resetPeakResident());
+        const std::int64_t before = memoryKb("VmRSS:");
+        const std::uint32_t t0 = plat::GetTickCount();
+        plat::sound::play(folder.file("LARGE.WAV"), plat::sound::Sync);
+        QCOMPARE(int(plat::GetTickCount() - t0), heldMs);
+        if (heldMs == DefaultSoundMs) QVERIFY2(memoryKb("VmHWM:") - before < 8 * 1024, "the file was read");
     }
 
     // An image is known by its bytes, not by its buffer: the same buffer changed is a new sound,
@@ -836,23 +966,34 @@ private slots:
 
     // A drawing reaches the window as its own rectangle and a batch as one rectangle, the union of
     // its drawings, with the controls over the drawing area on top; a refresh sends the whole
-    // area. The surface turns grey unannounced first, so grey shows where the window took pixels.
+    // area. A part no control covers (a click area paints nothing) goes to the window without
+    // a paint event of the drawing area, and lands where the drawing area lies in the window,
+    // below a menu bar as well. The surface turns grey unannounced first, so grey shows where the
+    // window took pixels.
     void formSendsTheWindowOnlyWhatADrawingChanged_data() {
         QTest::addColumn<QList<QRect>>("drawn");  // blue blocks drawn in one batch; none: a refresh
         QTest::addColumn<QRect>("sent");          // the part of the drawing area the window takes
-        QTest::newRow("one block") << QList<QRect>{{2, 2, 10, 10}} << QRect(2, 2, 10, 10);
-        QTest::newRow("a batch as one rectangle") << QList<QRect>{{2, 2, 4, 4}, {20, 10, 4, 4}} << QRect(2, 2, 22, 12);
-        QTest::newRow("over a picture") << QList<QRect>{{35, 0, 25, 20}} << QRect(35, 0, 25, 20);
-        QTest::newRow("over a filled caption") << QList<QRect>{{35, 20, 25, 20}} << QRect(35, 20, 25, 20);
-        QTest::newRow("over a click area") << QList<QRect>{{0, 20, 20, 20}} << QRect(0, 20, 20, 20);
-        QTest::newRow("refresh") << QList<QRect>{} << QRect(0, 0, 60, 40);
+        QTest::addColumn<bool>("menuBar");
+        QTest::addColumn<bool>("painted");        // by a paint event of the drawing area
+        QTest::newRow("one block") << QList<QRect>{{2, 2, 10, 10}} << QRect(2, 2, 10, 10) << false << false;
+        QTest::newRow("one block below a menu bar") << QList<QRect>{{2, 2, 10, 10}} << QRect(2, 2, 10, 10) << true << false;
+        QTest::newRow("a batch as one rectangle") << QList<QRect>{{2, 2, 4, 4}, {20, 10, 4, 4}} << QRect(2, 2, 22, 12)
+                                                  << false << false;
+        QTest::newRow("over a picture") << QList<QRect>{{35, 0, 25, 20}} << QRect(35, 0, 25, 20) << false << true;
+        QTest::newRow("over a picture below a menu bar") << QList<QRect>{{35, 0, 25, 20}} << QRect(35, 0, 25, 20) << true << true;
+        QTest::newRow("over a filled caption") << QList<QRect>{{35, 20, 25, 20}} << QRect(35, 20, 25, 20) << false << true;
+        QTest::newRow("over a click area") << QList<QRect>{{0, 20, 20, 20}} << QRect(0, 20, 20, 20) << false << false;
+        QTest::newRow("refresh") << QList<QRect>{} << QRect(0, 0, 60, 40) << false << true;
     }
     void formSendsTheWindowOnlyWhatADrawingChanged() {
         QFETCH(QList<QRect>, drawn);
         QFETCH(QRect, sent);
+        QFETCH(bool, menuBar);
+        QFETCH(bool, painted);
         constexpr Color Brown = rgb(128, 64, 0), Grey = rgb(128, 128, 128), Blue = rgb(0, 0, 255);
         constexpr Color Red = rgb(255, 0, 0), Yellow = rgb(255, 255, 0);
-        plat::Form form(60, 40, false);
+        plat::Form form(60, 40, menuBar);
+        if (menuBar) form.addMenu("&File")->addItem("Quit");
         form.setBackColor(Brown);
         const QRect picture(40, 5, 10, 10), caption(40, 25, 10, 10);
         form.addImage(picture.x(), picture.y())->setPicture(plat::Surface(picture.width(), picture.height(), Red));
@@ -860,16 +1001,19 @@ private slots:
         form.addClickArea(5, 25, 10, 10);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QPoint area = form.drawingArea()->mapTo(&form, QPoint(0, 0));
+        QCOMPARE(area.y() > 5, menuBar);
 
         form.surface().image().fill(plat::toQRgb(Grey));
         form.background().fill(Grey);  // shows at the next refresh
+        PaintCounter paints(form.drawingArea());
         if (drawn.isEmpty()) form.refresh();
         form.batch([&] {
             for (const QRect& b : drawn) form.surface().fillRect(b.left(), b.top(), b.right(), b.bottom(), Blue);
         });
+        QCOMPARE(paints.count() > 0, painted);
 
         const QImage shown = QGuiApplication::primaryScreen()->grabWindow(form.winId()).toImage();
-        const QPoint area = form.drawingArea()->mapTo(&form, QPoint(0, 0));
         for (int y = 0; y < 40; ++y)
             for (int x = 0; x < 60; ++x) {
                 Color want = Brown;

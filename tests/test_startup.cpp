@@ -2,12 +2,14 @@
 #include "files.h"
 #include "graphics.h"
 #include "help.h"
+#include "sound.h"
 #include "startup.h"
 #include "state.h"
 #include "testenv.h"
 
 #include <QDir>
 #include <QtTest>
+#include <unistd.h>
 
 using namespace zephran;
 
@@ -65,12 +67,24 @@ private slots:
         }
     }
 
-    void missingWaveIsCreatedEmptyAndStaysSilent() {
+    // A wave file read at start that is missing is created empty; one too large to be a sound is
+    // left as it is, unread. Either sound stays silent for the run.
+    void unreadableWaveStaysSilent_data() {
+        QTest::addColumn<qint64>("size");  // -1: missing
+        QTest::newRow("missing") << qint64(-1);
+        QTest::newRow("larger than a sound file can be") << qint64(plat::sound::MaxWaveBytes) + 1;
+    }
+    void unreadableWaveStaysSilent() {
+        QFETCH(qint64, size);
         auto folder = std::make_unique<testenv::ProgramFolder>();
-        folder->remove("MEGA8.WAV");
         const std::string path = folder->file("MEGA8.WAV");
+        const std::string sound = folder->read("MEGA8.WAV");
+        QVERIFY(!sound.empty());
+        if (size < 0) folder->remove("MEGA8.WAV");
+        else QVERIFY(::truncate(path.c_str(), off_t(size)) == 0);  // the sound, then a hole
         testenv::Machine m(std::move(folder));
-        QVERIFY(plat::fileExists(path));
+        QCOMPARE(plat::fileSize(path), std::optional<std::int64_t>(std::max<qint64>(size, 0)));
+        if (size > 0) QCOMPARE(plat::readAt(path, 0, sound.size()), std::optional<plat::Bytes>(plat::Bytes(sound.begin(), sound.end())));
         QVERIFY(G.WaveLight.empty());
         QVERIFY(!G.WaveStop.empty());
     }

@@ -47,21 +47,22 @@ void installTestPlatform() {
 }
 
 bool endsProgram(const std::function<void()>& action, const std::function<bool()>& check, int status) {
-    constexpr int Ended = 0, Returned = 2, CheckFailed = 3, OtherStatus = 4;
+    // Statuses the program never ends with.
+    constexpr int Returned = 125, CheckFailed = 126;
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child < 0) return false;
     if (child == 0) {
-        plat::setEndProgramHook([check, status](int ended) {
-            if (ended != status) std::_Exit(OtherStatus);
-            std::_Exit(!check || check() ? Ended : CheckFailed);
+        // The end goes on past the hook as in the program, so the status is the program's own.
+        plat::setEndProgramHook([check](int) {
+            if (check && !check()) std::_Exit(CheckFailed);
         });
         action();
         std::_Exit(Returned);
     }
     int childStatus = 0;
     if (waitpid(child, &childStatus, 0) != child) return false;
-    return WIFEXITED(childStatus) && WEXITSTATUS(childStatus) == Ended;
+    return WIFEXITED(childStatus) && WEXITSTATUS(childStatus) == status;
 }
 
 ProgramFolder::ProgramFolder() : dir_(std::make_unique<QTemporaryDir>()) {

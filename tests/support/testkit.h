@@ -23,7 +23,7 @@ void installTestPlatform();
 
 // Whether the action ends the program with the exit status, with check() true at that moment
 // when given. The action runs in a copy of the test process, which the end of the program ends
-// there and then.
+// there and then; the status is the one that copy exits with.
 bool endsProgram(const std::function<void()>& action, const std::function<bool()>& check = {}, int status = 0);
 
 // A temporary copy of the built program folder (pictures, waves, help file).
