@@ -72,7 +72,7 @@ QImage payTable(const QString& title, const std::vector<PayRow>& rows) {
     p.setFont(letters(8, true));
     for (int c = 0; c < 5; ++c)
         p.drawText(QRect(columnLeft(c), border, coinWidth, headerHeight), Qt::AlignCenter,
-                   QString(c == 0 ? "1 COIN" : "%1 COINS").arg(c + 1));
+                   c == 0 ? QString("1 COIN") : QString("%1 COINS").arg(c + 1));
 
     const int rowHeight = bodyHeight / int(rows.size());
     const QFont handFont = fittingFont(rows, std::min(12, rowHeight - 3), nameWidth - 7);
