@@ -76,15 +76,15 @@ std::optional<Chunks> findChunks(const std::uint8_t* bytes, std::size_t size) {
     return std::nullopt;
 }
 
-// MS ADPCM: at least the seven standard coefficient pairs, and every block's predictor for
-// every channel one of them (SDL lets a predictor equal to the count through and reads
-// coefficients past the table).
+// MS ADPCM: at least the seven standard coefficient pairs, and the predictor of every block
+// SDL decodes (each with a whole header), for every channel, one of them: SDL lets a predictor
+// equal to the count through and reads its coefficients past the table.
 bool msAdpcmPredictorsValid(const Span& format, const Span& data, std::uint32_t channels, std::uint32_t blockAlign) {
     if (format.size < 22) return false;
     const std::uint32_t pairs = std::min<std::uint32_t>(le16(format.bytes + 20), 256);
     if (pairs < 7) return false;
     const std::size_t header = std::size_t(channels) * 7;
-    for (std::size_t block = 0; data.size - block >= header && block < data.size; block += blockAlign)
+    for (std::size_t block = 0; block < data.size && data.size - block >= header; block += blockAlign)
         for (std::uint32_t c = 0; c < channels; ++c)
             if (data.bytes[block + c] >= pairs) return false;
     return true;
@@ -154,8 +154,8 @@ bool loadWave(const std::uint8_t* bytes, std::size_t size, SDL_AudioSpec& spec, 
 
 // The samples SDL's converter makes of frames in the loaded format: 16-bit mono at DeviceRate,
 // in a vector of their own size. The converter works in place in the loaded samples' buffer,
-// grown to the room it asks for; that room is many times what it writes, and pages it never
-// writes cost nothing.
+// grown to the room it asks for, often many times what it writes: pages it never writes cost
+// nothing.
 std::optional<std::vector<std::int16_t>> toDeviceSamples(const SDL_AudioSpec& spec, WaveBuffer& pcm,
                                                           std::uint32_t frames, std::uint32_t frameBytes) {
     const std::uint32_t bytes = frames * frameBytes;
