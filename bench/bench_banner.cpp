@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <string>
 
 namespace {
@@ -24,17 +23,7 @@ struct Resident {
     double peak = 0;
 };
 
-Resident resident() {
-    Resident r;
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    double kb = 0;
-    while (status >> key) {
-        if (key == "VmRSS:" && status >> kb) r.now = kb / 1024;
-        else if (key == "VmHWM:" && status >> kb) r.peak = kb / 1024;
-    }
-    return r;
-}
+Resident resident() { return {testenv::memoryKb("VmRSS:") / 1024.0, testenv::memoryKb("VmHWM:") / 1024.0}; }
 
 void print(const char* when, const Resident& r) {
     std::printf("%-48s resident %7.1f MB, peak so far %7.1f MB\n", when, r.now, r.peak);

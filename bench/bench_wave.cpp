@@ -1,6 +1,7 @@
 // Peak memory and time of the first play of large sound files: 30 MB of 16-bit stereo PCM, 30 MB
 // of MS ADPCM stereo, and a 3 GB file that is mostly a hole, which is no sound to read.
 #include "sound_clips.h"
+#include "testkit.h"
 
 #include <QTemporaryDir>
 #include <chrono>
@@ -84,17 +85,10 @@ Bytes msAdpcmWave(std::size_t dataBytes) {
     return w;
 }
 
-double memoryMb(const std::string& field) {
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    double kb = 0;
-    while (status >> key)
-        if (key == field && status >> kb) return kb / 1024;
-    return -1;
-}
+double memoryMb(const std::string& field) { return double(testenv::memoryKb(field)) / 1024; }
 
 void firstPlay(const std::string& path, const char* what) {
-    std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts afresh from here
+    testenv::resetPeakResident();
     const double before = memoryMb("VmRSS:");
     const auto start = std::chrono::steady_clock::now();
     const plat::sound::Clip* clip = plat::sound::fileClip(path);

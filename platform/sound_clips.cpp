@@ -27,12 +27,6 @@ constexpr std::uint32_t MaxSeconds = 600;
 // In-memory images kept decoded; the machine plays four, more only come and go.
 constexpr std::size_t KeptImages = 16;
 
-// What the wave's own header says of its samples, from a short walk of its chunks the way SDL's
-// loader walks them: the first fmt chunk and the first data chunk after it.
-struct WaveHeader {
-    std::uint32_t maxFrames = 0;  // the most frames the data chunk's bytes can hold
-};
-
 enum : std::uint16_t { Pcm = 1, MsAdpcm = 2, IeeeFloat = 3, ALaw = 6, MuLaw = 7, ImaAdpcm = 0x11, Extensible = 0xFFFE };
 
 std::uint32_t le16(const std::uint8_t* p) { return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8; }
@@ -56,16 +50,14 @@ std::optional<Chunks> findChunks(const std::uint8_t* bytes, std::size_t size) {
     else if (std::memcmp(bytes, "WAVE", 4) == 0) at = 4;  // a RIFF header left out
     else return std::nullopt;
     Chunks found;
-    bool haveFormat = false;
     while (size - at >= 8) {
         const std::uint64_t length = le32(bytes + at + 4);
         const std::size_t start = at + 8;
         const Span chunk{bytes + start, std::size_t(std::min<std::uint64_t>(length, size - start))};
-        if (std::memcmp(bytes + at, "fmt ", 4) == 0 && !haveFormat) {
+        if (std::memcmp(bytes + at, "fmt ", 4) == 0 && !found.format.bytes) {
             found.format = chunk;
-            haveFormat = true;
         } else if (std::memcmp(bytes + at, "data", 4) == 0) {
-            if (!haveFormat) return std::nullopt;  // SDL refuses a format after the data
+            if (!found.format.bytes) return std::nullopt;  // SDL refuses a format after the data
             found.data = chunk;
             return found;
         }
@@ -97,10 +89,11 @@ std::uint32_t adpcmFramesPerBlock(std::uint16_t tag, std::uint32_t channels, std
     return (blockAlign - header) * 2 / channels + (tag == MsAdpcm ? 2 : 1);
 }
 
-// The header's word on the samples, or nothing where SDL would decode samples the file does
-// not hold: a block align too small for PCM-like frames (SDL counts more frames than the bytes
-// hold and fills them from memory it never wrote), or an MS ADPCM predictor past the table.
-std::optional<WaveHeader> readHeader(const std::uint8_t* bytes, std::size_t size) {
+// From a short walk of the wave's own chunks, the way SDL's loader walks them: the most frames
+// its data chunk's bytes can hold. Nothing where SDL would decode samples the file does not
+// hold: a block align too small for PCM-like frames (SDL counts more frames than the bytes hold
+// and fills them from memory it never wrote), or an MS ADPCM predictor past the table.
+std::optional<std::uint32_t> framesTheDataHolds(const std::uint8_t* bytes, std::size_t size) {
     const auto chunks = findChunks(bytes, size);
     if (!chunks || chunks->format.size < 16) return std::nullopt;
     const std::uint8_t* f = chunks->format.bytes;
@@ -109,22 +102,19 @@ std::optional<WaveHeader> readHeader(const std::uint8_t* bytes, std::size_t size
     if (channels == 0 || blockAlign == 0) return std::nullopt;
     if (tag == Extensible && chunks->format.size >= 40 && le16(f + 16) >= 22) tag = std::uint16_t(le16(f + 24));
     const std::size_t dataBytes = chunks->data.size;
-    WaveHeader header;
     switch (tag) {
     case Pcm:
     case IeeeFloat:
     case ALaw:
     case MuLaw:
         if (blockAlign != channels * ((bits + 7) / 8)) return std::nullopt;
-        header.maxFrames = std::uint32_t(dataBytes / blockAlign);
-        return header;
+        return std::uint32_t(dataBytes / blockAlign);
     case MsAdpcm:
         if (!msAdpcmPredictorsValid(chunks->format, chunks->data, channels, blockAlign)) return std::nullopt;
         [[fallthrough]];
     case ImaAdpcm: {
         const std::uint64_t blocks = (dataBytes + blockAlign - 1) / blockAlign;
-        header.maxFrames = std::uint32_t(std::min<std::uint64_t>(blocks * adpcmFramesPerBlock(tag, channels, blockAlign), UINT32_MAX));
-        return header;
+        return std::uint32_t(std::min<std::uint64_t>(blocks * adpcmFramesPerBlock(tag, channels, blockAlign), UINT32_MAX));
     }
     default:
         return std::nullopt;  // no kind SDL's loader decodes
@@ -220,8 +210,8 @@ const Clip* clipOf(const std::optional<Clip>& clip) { return clip ? &*clip : nul
 
 std::optional<Clip> decodeWave(const std::uint8_t* bytes, std::size_t size) {
     if (size == 0 || size > MaxWaveBytes) return std::nullopt;
-    const auto header = readHeader(bytes, size);
-    if (!header) return std::nullopt;
+    const auto framesHeld = framesTheDataHolds(bytes, size);
+    if (!framesHeld) return std::nullopt;
     SDL_AudioSpec spec{};
     Uint8* loaded = nullptr;
     Uint32 loadedBytes = 0;
@@ -232,7 +222,7 @@ std::optional<Clip> decodeWave(const std::uint8_t* bytes, std::size_t size) {
     // SDL accepts an empty data chunk and any rate above zero; neither is a sound to play here.
     if (frames == 0 || spec.freq < MinRate || spec.freq > MaxRate) return std::nullopt;
     // More frames than the file's bytes hold would be made of memory the file never filled.
-    if (frames > header->maxFrames) return std::nullopt;
+    if (frames > *framesHeld) return std::nullopt;
     if (frames > std::uint64_t(spec.freq) * MaxSeconds) return std::nullopt;
     const int lengthMs = int(std::lround(frames * 1000.0 / spec.freq));
     auto samples = toDeviceSamples(spec, pcm, frames, frameBytes);

@@ -21,7 +21,6 @@
 #include <climits>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -194,16 +193,6 @@ int deviceSampleAtMiddle(const plat::sound::Clip& clip) {
 
 constexpr int DefaultSoundMs = 180;
 
-// A field of this process's memory status in kB ("VmRSS:" resident now, "VmHWM:" its peak).
-std::int64_t memoryKb(const std::string& field) {
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    std::int64_t kb = 0;
-    while (status >> key)
-        if (key == field && status >> kb) return kb;
-    return -1;
-}
-
 // Counts the paint events a widget receives.
 class PaintCounter : public QObject {
 public:
@@ -220,8 +209,6 @@ private:
     int count_ = 0;
 };
 
-// Starts the peak of resident memory afresh from what is resident now.
-bool resetPeakResident() { return bool(std::ofstream("/proc/self/clear_refs") << "5"); }
 }  // namespace
 
 class PlatformTest : public QObject {
@@ -857,12 +844,12 @@ private slots:
         folder.write("LARGE.WAV", std::string(sound.begin(), sound.end()));
         // A hole after the sound: the file takes no room on the disk.
         QVERIFY(::truncate(folder.file("LARGE.WAV").c_str(), off_t(size)) == 0);
-        QVERIFY(resetPeakResident());
-        const std::int64_t before = memoryKb("VmRSS:");
+        QVERIFY(testenv::resetPeakResident());
+        const std::int64_t before = testenv::memoryKb("VmRSS:");
         const std::uint32_t t0 = plat::GetTickCount();
         plat::sound::play(folder.file("LARGE.WAV"), plat::sound::Sync);
         QCOMPARE(int(plat::GetTickCount() - t0), heldMs);
-        if (heldMs == DefaultSoundMs) QVERIFY2(memoryKb("VmHWM:") - before < 8 * 1024, "the file was read");
+        if (heldMs == DefaultSoundMs) QVERIFY2(testenv::memoryKb("VmHWM:") - before < 8 * 1024, "the file was read");
     }
 
     // An image is known by its bytes, not by its buffer: the same buffer changed is a new sound,

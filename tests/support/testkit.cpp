@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
+#include <fstream>
 #include <grp.h>
 #include <sys/mount.h>
 #include <sys/wait.h>
@@ -64,6 +65,17 @@ bool endsProgram(const std::function<void()>& action, const std::function<bool()
     if (waitpid(child, &childStatus, 0) != child) return false;
     return WIFEXITED(childStatus) && WEXITSTATUS(childStatus) == status;
 }
+
+std::int64_t memoryKb(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    std::int64_t kb = 0;
+    while (status >> key)
+        if (key == field && status >> kb) return kb;
+    return -1;
+}
+
+bool resetPeakResident() { return bool(std::ofstream("/proc/self/clear_refs") << "5"); }
 
 ProgramFolder::ProgramFolder() : dir_(std::make_unique<QTemporaryDir>()) {
     const QDir source(PROGRAM_DIR);

@@ -26,6 +26,12 @@ void installTestPlatform();
 // there and then; the status is the one that copy exits with.
 bool endsProgram(const std::function<void()>& action, const std::function<bool()>& check = {}, int status = 0);
 
+// A field of this process's memory status in kB ("VmRSS:" resident now, "VmHWM:" its peak);
+// -1 when the status has none.
+std::int64_t memoryKb(const std::string& field);
+// Starts the peak of resident memory afresh from what is resident now.
+bool resetPeakResident();
+
 // A temporary copy of the built program folder (pictures, waves, help file).
 class ProgramFolder {
 public:
